@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
     std::fprintf(file, "\nconst int glyph_full_count = %zu;\n", slot_of_glyph.size());
     write_array(file, "const uint8_t glyph_full_bitmaps[]", full, glyph_full_bytes);
     close_table_source(file, argv[2]);
-    std::printf("gen_glyphs: %d two-byte characters, %zu distinct glyphs, %d not in the font (blank)\n",
-                characters, slot_of_glyph.size(), missing);
+    std::printf(
+        "gen_glyphs: %d two-byte characters, %zu distinct glyphs, %d not in the font (blank)\n",
+        characters, slot_of_glyph.size(), missing);
     return 0;
 }
