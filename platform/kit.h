@@ -1,0 +1,43 @@
+// The PC-98 programming kit's services that the program relies on, built on
+// the machine model: memory area, palette table and fades, retrace wait, key
+// services, keyboard click, screen-box save and restore, MAG pictures and the
+// beeper's sound effects. Negative results are errors.
+#pragma once
+#include <cstdint>
+
+enum {
+    kit_cannot_open = -2,
+    kit_no_memory = -8,
+    kit_no_data = -11,
+    kit_bad_data = -13,
+};
+
+// Memory: the kit allocates only from the area it is handed.
+void kit_memory_attach(void* segment, long paragraphs);
+void kit_memory_detach();
+void* kit_alloc(long bytes);  // nullptr when the area is full
+void kit_free(void* block);
+
+// Palette: kit_palette holds R, G, B bytes with the level in the high four
+// bits; palette_apply sends it scaled by palette_level percent.
+extern uint8_t kit_palette[16][3];
+extern int palette_level;
+void palette_defaults_load();
+void graphics_begin();
+void palette_apply();
+void palette_table_load(const uint8_t levels[16][3]);  // 4-bit levels
+void palette_fade_from_black(int frames_per_step);
+
+void wait_vertical_retrace();
+
+int bios_key_peek();
+int bios_key_read();
+void dos_key_flush();
+
+void keyboard_beep_mute();
+void keyboard_beep_unmute();
+
+// x in byte columns of 8 dots, y in lines, corners inclusive; all four planes
+// of the draw page.
+void vram_box_save(int x1, int y1, int x2, int y2, uint8_t* buffer);
+void vram_box_restore(int x1, int y1, int x2, int y2, const uint8_t* buffer);
