@@ -89,3 +89,8 @@ void mouse_glide_to(int tx, int ty) {
     int sy = ty > cy ? 1 : -1;
     walk_line(0, 0, sx * nx, sy * ny, [=](int i, int j) { mouse_move_to(cx + i * w, cy + j * w); });
 }
+
+void wait_buttons_released() {
+    while (left_button() || right_button()) {
+    }
+}

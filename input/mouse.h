@@ -21,3 +21,5 @@ int mouse_in_rect(int x1, int y1, int x2, int y2);
 int wait_click_or_key();
 // Moves the pointer to (x, y) in steps of warp_speed dots.
 void mouse_glide_to(int x, int y);
+// Loops until neither button is down.
+void wait_buttons_released();
