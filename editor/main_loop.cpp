@@ -85,18 +85,31 @@ static void save_dialog(int) {
     open_file_selector(selector_save);
 }
 
+// A file message may be acknowledged with a press that is still down when
+// the tool returns; the main loop would take it for a new press of the tool
+// and read or write the file again.
+static void end_file_operation() {
+    wait_buttons_released();
+    dos_key_flush();
+}
+
 // The load tool's right button reads load_path with its palette, whatever
 // the start-up options were.
 static void load_direct(int) {
     load_pattern_file();
     refresh_all();
+    end_file_operation();
 }
 
 // The save tool's right button keeps the previous file as .bak and writes,
 // whether or not there was a previous file.
-static void save_direct(int) {
+static void save_file() {
     make_backup(save_path);
     write_pattern_file();
+}
+static void save_direct(int) {
+    save_file();
+    end_file_operation();
 }
 
 static const ToolRow tool_table[tool_count] = {
@@ -305,7 +318,7 @@ static void offer_save() {
     wait_buttons_released();
     print_status_line(sjis("セーブしますか？(YES-> 左 NO-> 右)"));
     int k = wait_click_or_key();
-    if (left_button() || k == key_enter) save_direct(button_left);
+    if (left_button() || k == key_enter) save_file();
 }
 
 void main_loop() {
