@@ -50,9 +50,9 @@ size_t mag_work_size(const MagHeader& header);
 // dot of the row (header.width of them). row counts from 0 at y1.
 typedef void (*MagRowSink)(void* context, int row, const uint8_t* indices, int width);
 
-// Decodes the whole picture. work must hold mag_work_size bytes. Gives
-// mag_ok, or mag_bad_data when the file is damaged or cut short; rows already
-// handed to the sink stay handed.
+// Decodes the whole picture. work must hold mag_work_size bytes (else
+// mag_no_memory). Gives mag_ok, or mag_bad_data when the file is damaged or
+// cut short; rows already handed to the sink stay handed.
 int mag_decode(const MagSource& source, const MagHeader& header, uint8_t* work, size_t work_size,
                MagRowSink sink, void* context);
 
