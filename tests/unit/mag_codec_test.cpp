@@ -97,6 +97,11 @@ Bytes encode(const Picture& p, int x1, int y1, const Levels& levels, const char*
     return out;
 }
 
+// Where the header starts: after the 0x1A that ends the comment.
+size_t header_at(const Bytes& file) {
+    return std::find(file.begin(), file.end(), 0x1A) - file.begin() + 1;
+}
+
 Levels some_levels() {
     Levels levels;
     for (int i = 0; i < 16; ++i) {
@@ -216,16 +221,16 @@ TEST(MagThirdPartyPictures, DecodeToTheirDotsAndPalette) {
 }
 
 TEST(MagDecode, FullScreenNeedsOnlyAFewKilobytesOfWork) {
-    Decoded d = decode(read_file("pymag_640x400_16c_nodither.mag"));
-    ASSERT_EQ(d.result, mag_ok);
-    EXPECT_LE(mag_work_size(d.header), 8192u);
-
     Bytes file = read_file("pymag_640x400_16c_nodither.mag");
     MagMemory memory = {file.data(), file.size()};
     MagSource source = mag_memory_source(&memory);
-    Bytes work(mag_work_size(d.header) - 1);
+    MagHeader header;
+    ASSERT_EQ(mag_read_header(source, &header), mag_ok);
+    EXPECT_LE(mag_work_size(header), 8192u);
+
+    Bytes work(mag_work_size(header) - 1);
     Decoded unused;
-    EXPECT_EQ(mag_decode(source, d.header, work.data(), work.size(), collect_row, &unused),
+    EXPECT_EQ(mag_decode(source, header, work.data(), work.size(), collect_row, &unused),
               mag_no_memory);
 }
 
@@ -241,10 +246,8 @@ TEST(MagDecode, ReadsFlagAAsOneStreamAndCropsTheSpan) {
 TEST(MagDecode, TwoHundredLinePicturesComeOutAsStored) {
     Picture p = noise(40, 10, 3);
     Bytes file = encode(p, 0, 0, some_levels());
-    Bytes stored = file;
-    size_t h = std::find(file.begin(), file.end(), 0x1A) - file.begin() + 1;
-    stored[h + 3] = 0x01;
-    Decoded d = decode(stored);
+    file[header_at(file) + 3] = 0x01;
+    Decoded d = decode(file);
     ASSERT_EQ(d.result, mag_ok);
     EXPECT_EQ(d.header.screen_mode, 1);
     EXPECT_EQ(d.picture.dots, p.dots);
@@ -266,6 +269,9 @@ TEST(MagRoundTrip, PicturesComeBackDotForDot) {
          0},
         {"diagonals", drawn(200, 120, [](int x, int y) { return (x + 2 * y) / 6; }), 0, 0},
         {"planted copies", planted_copies(), 0, 0},
+        {"noise wider than a read block", noise(4100, 4, 14), 3, 0},
+        {"diagonals wider than a read block",
+         drawn(4100, 20, [](int x, int y) { return (x + 2 * y) / 6 + x % 3; }), 0, 0},
         {"smaller than the screen", noise(100, 37, 2), 40, 16},
         {"x1 not a multiple of 8", noise(45, 20, 4), 13, 3},
         {"two dots across a span edge", noise(2, 3, 5), 7, 1},
@@ -302,14 +308,15 @@ TEST(MagEncode, FlatPictureIsOneLiteral) {
     EXPECT_EQ(decode(file).header.pixel_size, 2u);
 }
 
+// The comment is longer than the blocks in which the reader looks for its end.
 TEST(MagEncode, WritesTheFileStartHeaderAndPalette) {
     Levels levels = some_levels();
-    Bytes file = encode(noise(16, 2, 9), 8, 4, levels, "comment");
-    std::string start(file.begin(), file.begin() + 12);
-    EXPECT_EQ(start, "MAKI02  PC98");
-    size_t h = std::find(file.begin(), file.end(), 0x1A) - file.begin() + 1;
-    ASSERT_GT(h, 8u + 4 + 7);
-    EXPECT_EQ(std::string(file.begin() + h - 8, file.begin() + h - 1), "comment");
+    std::string comment(300, 'c');
+    Bytes file = encode(noise(16, 2, 9), 8, 4, levels, comment.c_str());
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 12), "MAKI02  PC98");
+    size_t h = header_at(file);
+    ASSERT_GT(h, 12 + comment.size());
+    EXPECT_EQ(std::string(file.begin() + h - 1 - comment.size(), file.begin() + h - 1), comment);
     EXPECT_EQ(file[h], 0x00);
     EXPECT_EQ(file[h + 3], 0x00);
     EXPECT_EQ(file[h + 12], 80);  // flag A right after the palette
@@ -318,6 +325,7 @@ TEST(MagEncode, WritesTheFileStartHeaderAndPalette) {
         EXPECT_EQ(file[h + 33 + 3 * i], levels.rgb[i][0] * 0x11);
         EXPECT_EQ(file[h + 34 + 3 * i], levels.rgb[i][2] * 0x11);
     }
+    EXPECT_EQ(decode(file).result, mag_ok);
 }
 
 TEST(MagEncode, RefusesBadArgumentsAndSmallBuffers) {
@@ -352,7 +360,7 @@ TEST(MagEncode, RefusesBadArgumentsAndSmallBuffers) {
 
 TEST(MagHeader, RefusesWhatIsNotASixteenColourPicture) {
     Bytes good = encode(noise(16, 4, 10), 0, 0, some_levels());
-    size_t h = std::find(good.begin(), good.end(), 0x1A) - good.begin() + 1;
+    size_t h = header_at(good);
     struct Case {
         const char* name;
         size_t at;
@@ -377,7 +385,7 @@ TEST(MagHeader, RefusesWhatIsNotASixteenColourPicture) {
 // Each case overwrites one 16- or 32-bit field of the header.
 TEST(MagHeader, RefusesDamagedCornersAndSections) {
     Bytes good = encode(noise(32, 8, 11), 0, 0, some_levels());
-    size_t h = std::find(good.begin(), good.end(), 0x1A) - good.begin() + 1;
+    size_t h = header_at(good);
     uint32_t flag_b = good[h + 16], pixels = good[h + 24];
     uint32_t flag_b_size = good[h + 20], pixel_size = good[h + 28] | good[h + 29] << 8;
     uint32_t file_end = uint32_t(good.size() - h);
