@@ -11,7 +11,8 @@
 #include "input/mouse.h"
 #include "platform/sjis.h"
 
-// The background picture service of the display layer.
+// The background picture service of the display layer: the picture into the
+// draw page and its palette into the registers.
 void show_mag_image(const char* name);
 
 enum { outline_color = 7, mark_on_black = 7, mark_on_color = 0 };
