@@ -239,9 +239,12 @@ int on_key(int character) {
     return 1;
 }
 
+static int pointer_in(const ScreenRect& r) {
+    return mouse_x >= r.x1 && mouse_x <= r.x2 && mouse_y >= r.y1 && mouse_y <= r.y2;
+}
+
 static void update_coordinates() {
-    if (mouse_x >= canvas_area.x1 && mouse_x <= canvas_area.x2 && mouse_y >= canvas_area.y1 &&
-        mouse_y <= canvas_area.y2) {
+    if (pointer_in(canvas_area)) {
         int x = canvas_dot_x(mouse_x), y = canvas_dot_y(mouse_y);
         if (x == loop.last_dot_x && y == loop.last_dot_y) return;
         text_cursor_to(5, 23);
@@ -253,10 +256,6 @@ static void update_coordinates() {
         text_cursor_to(5, 23);
         text_print("x:    y:   ");
     }
-}
-
-static int pointer_in(const ScreenRect& r) {
-    return mouse_x >= r.x1 && mouse_x <= r.x2 && mouse_y >= r.y1 && mouse_y <= r.y2;
 }
 
 // The status line names the tool or the character under the pointer, and is
