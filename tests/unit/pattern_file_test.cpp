@@ -331,6 +331,21 @@ TEST_F(PatternFile, DamagedRowsStayInTheirPlace) {
     EXPECT_EQ(problems, expected);
 }
 
+TEST_F(PatternFile, ReportsEveryProblemWithItsLine) {
+    ASSERT_EQ(read_pattern_file(ZIRED_SOURCE_DIR "/tests/fixtures/ptn/damaged.ptn",
+                                read_palette_and_images, record_problem),
+              1);
+    const std::vector<std::pair<int, int>> expected = {
+        {problem_unknown_keyword, 1}, {problem_out_of_range, 4}, {problem_not_an_entry, 5},
+        {problem_short_row, 8},       {problem_long_row, 9},     {problem_non_hex_digit, 10},
+        {problem_cut_short, 41},
+    };
+    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(pattern_set.palette[1][2], default_palette[1][2]);
+    EXPECT_EQ(char_dot(0, 31, 1), 1);
+    EXPECT_EQ(uniform_value(1), untouched);
+}
+
 TEST_F(PatternFile, ANameWithoutAPatternGivesZero) {
     fs::create_directory("folder.ptn");
     fs::remove("none.ptn");
