@@ -107,12 +107,14 @@ static int read_number(PatternReader& r, int c, int* value) {
     return 1;
 }
 
-// Palette text that holds no entry is passed over to the end of its line,
-// but a "/" there still ends the section.
+// Palette text that holds no entry is passed over to the end of its line.
+// A "/" where a number should be still ends the section.
 static void skip_palette_line(PatternReader& r) {
     report(r, problem_not_an_entry, r.line);
     int c = next_char(r);
-    while (c != '\n' && c != '/' && c != EOF) c = next_char(r);
+    if (c != '/') {
+        while (c != '\n' && c != EOF) c = next_char(r);
+    }
     put_back(r, c);
 }
 
