@@ -430,7 +430,7 @@ TEST_F(Startup, LettersAndKeysWithoutACharacterAreIgnoredAtTheConfirmation) {
     // XFER has no character: 0, then its scan code 35h, which is "5".
     for (uint16_t key : {key_word_of_char('a'), uint16_t{0x3500}, uint16_t{key_down},
                          uint16_t{key_tab}, uint16_t{key_enter}}) {
-        input_key(static_cast<uint16_t>(key));
+        input_key(key);
     }
     ASSERT_EQ(start_editor(static_cast<int>(argv.size()) - 1, argv.data()), 1);
     EXPECT_EQ(keyboard_bios.count, 0);
@@ -444,7 +444,7 @@ TEST_F(Startup, SpaceAndFiveStartTheEditorToo) {
     for (uint16_t key : {uint16_t{key_space}, key_word_of_char('5')}) {
         fresh();
         std::vector<char*> argv = command_line("");
-        input_key(static_cast<uint16_t>(key));
+        input_key(key);
         EXPECT_EQ(start_editor(static_cast<int>(argv.size()) - 1, argv.data()), 1);
         shutdown();
     }
@@ -462,7 +462,7 @@ TEST_F(Startup, WithoutAMouseDriverTheStartGivesUp) {
 
 // What the machine looks like at each of the shutdown's mouse calls.
 struct Moment {
-    int cleared, cursor, fkeys, palette, display, click_on, mouse_hidden, page_0_blank, ratio;
+    int cleared, cursor, fkeys, palette, display, click_on, mouse_hidden, pages_blank, ratio;
 };
 std::vector<Moment> moments;
 void record_moment(long) {
@@ -506,9 +506,9 @@ TEST_F(Startup, TheShutdownRestoresTheMachineInItsOrder) {
     EXPECT_EQ(moments[0].palette, 1);
     EXPECT_EQ(moments[0].display, 0);
     EXPECT_EQ(moments[0].click_on, 1);
-    EXPECT_EQ(moments[0].page_0_blank, 0);
+    EXPECT_EQ(moments[0].pages_blank, 0);
     EXPECT_EQ(moments[1].mouse_hidden, 1);
-    EXPECT_EQ(moments[1].page_0_blank, 1);
+    EXPECT_EQ(moments[1].pages_blank, 1);
     EXPECT_EQ(moments[0].ratio, 3);
     EXPECT_EQ(moments[1].ratio, 8);
     for (const Moment& m : moments) {
