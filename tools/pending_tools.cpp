@@ -8,10 +8,6 @@
 void run_shape_tool(int, int) {}
 void run_circle_tool(int) {}
 void run_fill_tool(int) {}
-void shift_vertical(int) {}
-void shift_horizontal(int) {}
-void rotate_quarter(int) {}
-void undo_redo() {}
 void copy_character() {}
 void copy_region() {}
 void erase_character() {}
