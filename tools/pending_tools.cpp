@@ -5,9 +5,6 @@
 #include "files/file_selector.h"
 #include "tools/tools.h"
 
-void run_shape_tool(int, int) {}
-void run_circle_tool(int) {}
-void run_fill_tool(int) {}
 void shift_vertical(int) {}
 void shift_horizontal(int) {}
 void rotate_quarter(int) {}
