@@ -5,9 +5,6 @@
 #include "files/file_selector.h"
 #include "tools/tools.h"
 
-void run_shape_tool(int, int) {}
-void run_circle_tool(int) {}
-void run_fill_tool(int) {}
 void copy_character() {}
 void copy_region() {}
 void erase_character() {}
