@@ -5,11 +5,6 @@
 #include "files/file_selector.h"
 #include "tools/tools.h"
 
-void copy_character() {}
-void copy_region() {}
-void erase_character() {}
-void toggle_color_masks() {}
-void replace_color() {}
 void open_file_selector(int) {}
 
 // Its header, when it comes, replaces the declaration in editor_screen.cpp.
