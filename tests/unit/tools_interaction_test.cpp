@@ -487,8 +487,10 @@ TEST_F(Tools, TheFillCoversTheFourConnectedRegionExactly) {
         run([] { run_fill_tool(0); });
         ASSERT_EQ(memcmp(pattern_set.char_images[0].dots, expected.dots, char_bytes), 0)
             << "trial " << trial;
-        for (int i = 0; i < char_bytes; i += 37)
-            ASSERT_EQ(shown(cell_mx(i / 32), cell_my(i % 32)), expected.dots[i]) << trial;
+        static uint8_t dots[W * 400];
+        display_indices(dots);
+        for (int i = 0; i < char_bytes; i++)
+            ASSERT_EQ(dots[cell_my(i % 32) * W + cell_mx(i / 32)], expected.dots[i]) << trial;
     }
 }
 
