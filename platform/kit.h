@@ -41,3 +41,21 @@ void keyboard_beep_unmute();
 // of the draw page.
 void vram_box_save(int x1, int y1, int x2, int y2, uint8_t* buffer);
 void vram_box_restore(int x1, int y1, int x2, int y2, const uint8_t* buffer);
+
+// MAG pictures: the picture is always taken as 640 x 400 dots at the top
+// left, packed two dots a byte (the left one in the high nibble), 320 bytes a
+// row, rows from the top. A smaller picture is padded with colour 0, a larger
+// one cut to the screen. The header holds the file's 16 palette entries as
+// R, G, B bytes with the level in the high four bits. Both blocks live in the
+// kit's memory until mag_image_release.
+enum { mag_image_width = 640, mag_image_height = 400, mag_image_row_bytes = 320 };
+struct MagImageHeader {
+    uint8_t palette[16][3];
+};
+// 0, kit_cannot_open, kit_no_memory, or kit_bad_data for anything but a whole
+// 16-colour MAG picture. On failure nothing stays allocated.
+int mag_image_read(const char* name, MagImageHeader** header, uint8_t** pixels);
+// One packed row of width dots into the four planes of the draw page at
+// (x, y); what lies off the screen is left out.
+void packed_row_put(int x, int y, const uint8_t* row, int width);
+void mag_image_release(MagImageHeader* header, uint8_t* pixels);
