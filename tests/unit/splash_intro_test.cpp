@@ -151,6 +151,10 @@ TEST_F(SplashIntro, MessageRisesBlinksAndGoesWhileTheEffectPlays) {
     EXPECT_EQ(machine_clock.beeper_on, 0);
     EXPECT_EQ(machine_clock.timer_tick, nullptr);
     EXPECT_TRUE(kit_memory_all_free());
+
+    // The intro is text only: the graphics are never started.
+    EXPECT_EQ(graphics_hw.mode_set, 0);
+    for (long i = 0; i < port_log.count; i++) EXPECT_NE(port_log_at(i).port, 0xA2);
 }
 
 TEST_F(SplashIntro, IntroWithoutTheDriversMemoryRunsSilent) {
