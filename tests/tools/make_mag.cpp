@@ -14,15 +14,15 @@ namespace {
 
 const int width = 640, height = 400;
 
-// The splash: 16 upright bands of 40 dots, colour 0 at the left.
+// The splash: 16 upright bands of 40 dots, colour 0 (black) at the left.
 int splash_dot(int x, int) {
     return x / 40;
 }
 void splash_levels(uint8_t levels[16][3]) {
     for (int i = 0; i < 16; i++) {
         levels[i][0] = uint8_t(i);
-        levels[i][1] = uint8_t(15 - i);
-        levels[i][2] = 15;
+        levels[i][1] = uint8_t(i * 2 % 16);
+        levels[i][2] = uint8_t(i / 3);
     }
 }
 
