@@ -20,8 +20,8 @@ static long step_period_us(int tempo) {
 }
 
 struct SoundDriver {
-    uint8_t* memory;                         // 3 x size + the effect area, from the kit's memory
-    uint16_t (*tones)[sound_effect_length];  // the effect area at its end
+    uint8_t* memory;  // the effect area, then 3 x size bytes, from the kit's memory
+    uint16_t (*tones)[sound_effect_length];  // the effect area, at the aligned start
     int16_t lengths[sound_effect_slots];
     int effect_count;
     int tempo;
@@ -62,7 +62,7 @@ int sound_driver_open(int size) {
     d = SoundDriver{};
     d.memory = memory;
     d.tempo = tempo;
-    d.tones = reinterpret_cast<uint16_t(*)[sound_effect_length]>(memory + 3L * size);
+    d.tones = reinterpret_cast<uint16_t(*)[sound_effect_length]>(memory);
     timer_hook(sound_step, step_period_us(d.tempo));
     return 0;
 }

@@ -175,7 +175,8 @@ TEST_F(SoundDriver, TempoRange) {
 // Each tone sounds for one step of 10 ms at tempo 60, and the step after the
 // last one silences the beeper; wait_end returns then.
 TEST_F(SoundDriver, StepsTheBeeperAtTheTempo) {
-    ASSERT_EQ(sound_driver_open(4096), 0);
+    // An odd size, so that the 3 x size bytes would misalign what follows them.
+    ASSERT_EQ(sound_driver_open(4095), 0);
     ASSERT_EQ(sound_effects_load(write_effects("440 880 0\n1000 0\n").c_str()), 0);
     ASSERT_EQ(sound_tempo_set(60), 0);
     int64_t start = machine_clock.now_ns;
