@@ -6,10 +6,13 @@
 #! before: $BUILD/tests/tools/make_mag zired.mag background
 #! copy: pictures/vodad.ptn
 #! check: test ! -s stderr.txt
+#! check: test -e editor.txt
 wait 1000
 key enter
 wait 2000
 expect text 23 5 x:
+# The script got this far: the program did not end before its checks.
+text editor.txt
 expect palette 1 2 4 12
 expect palette 9 1 2 6
 expect palette 15 14 14 15

@@ -10,6 +10,7 @@
 #! copy: pictures/vodad.efs
 #! env: ZIRED_AUDIO_OUT=intro.wav
 #! check: test ! -s stderr.txt
+#! check: test -e editor.txt
 #! check: [ -z "$(sed -n 24p rising_1.txt)" ] && [ -z "$(sed -n 24p before.txt)" ]
 #! check: grep -qx ' *Are you a Designer?' rising_1.txt && [ "$(sed -n 23p rising_1.txt)" = "$(sed -n 24p rising_0.txt)" ]
 #! check: [ "$(grep -c Designer blinking.txt)" = 1 ] && sed -n 9p blinking.txt | grep -qx ' \{30\}Are you a Designer?'
@@ -34,6 +35,8 @@ text gone.txt
 # The editor screen comes up after the clearing.
 wait 2000
 expect text 23 5 x:
+# The script got this far: the program did not end before its checks.
+text editor.txt
 key esc
 key enter
 key esc

@@ -8,6 +8,7 @@
 #! before: $BUILD/tests/tools/make_mag rokum.mag splash
 #! copy: pictures/vodad.efs
 #! check: test ! -s stderr.txt
+#! check: test -e editor.txt
 wait 1000
 key enter
 # 1030 ms: black, the picture already on the displayed page.
@@ -44,6 +45,8 @@ expect pixel 620 200 0
 # The intro ends at 7142.9 ms; then the editor screen in the pattern's colours.
 wait 5000
 expect text 23 5 x:
+# The script got this far: the program did not end before its checks.
+text editor.txt
 expect palette 15 10 10 10
 key esc
 key enter
