@@ -8,6 +8,7 @@
 
 #include "display/pages.h"
 #include "display/text_layer.h"
+#include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
 #include "files/file_names.h"
 #include "input/mouse.h"
@@ -193,8 +194,9 @@ int start_editor(int argc, char** argv) {
     console_print("%c[2J", 27);
 
     greet_user();
-    // set_up_editor_screen(background_enabled) and load_palette_registers()
-    // come here once the editor screen is written.
+    set_up_editor_screen(background_enabled);
+    // The pattern's own colours, also in place of a background picture's.
+    load_palette_registers();
 
     // From here on a break ends the program through the shutdown.
     dos_set_break_handler(on_break);
