@@ -27,6 +27,7 @@ void machine_reset() {
     graphics_reset();
     text_reset();
     keyboard_reset();
+    mouse_driver = MouseDriver{};
     mouse_reset();
     machine_clock = MachineClock{};
     machine_clock.write_ns = 10'000;
@@ -85,6 +86,8 @@ void machine_user_wait() {
 }
 
 void timer_hook(void (*tick)(), long period_us) {
+    // A timer that never waits would tick without end: none is taken.
+    if (period_us <= 0) tick = nullptr;
     machine_clock.timer_tick = tick;
     machine_clock.timer_period_ns = static_cast<int64_t>(period_us) * 1000;
     machine_clock.timer_next_ns = machine_clock.now_ns + machine_clock.timer_period_ns;
