@@ -93,8 +93,9 @@ static void console_put(uint8_t byte) {
     console_lead = lead;
 }
 
-// BS, 12, CR and LF move the cursor; 1 when the byte was one of them.
-static int move_by_control(uint8_t byte) {
+// BS, 12, CR and LF move the cursor; 1 when the byte was one of them. LF
+// scrolls only the console's rows; a direct write stops at the last row.
+static int move_by_control(uint8_t byte, int console) {
     switch (byte) {
         case 8:
             if (text_screen.column > 0) text_screen.column--;
@@ -106,7 +107,12 @@ static int move_by_control(uint8_t byte) {
             text_screen.column = 0;
             return 1;
         case '\n':
-            line_feed();
+            if (console) {
+                line_feed();
+            } else {
+                text_screen.column = 0;
+                if (text_screen.row < text_rows - 1) text_screen.row++;
+            }
             return 1;
         default:
             return 0;
@@ -116,7 +122,7 @@ static int move_by_control(uint8_t byte) {
 void text_vram_write(const char* bytes, int length, uint8_t attribute) {
     for (int i = 0; i < length; i++) {
         uint8_t byte = static_cast<uint8_t>(bytes[i]);
-        if (move_by_control(byte)) continue;
+        if (move_by_control(byte, 0)) continue;
         if (byte < 0x20) continue;
         put_cell(byte, attribute);
     }
@@ -261,7 +267,7 @@ void dos_console_write(const char* bytes, int length) {
             continue;
         }
         echo_byte(byte);
-        if (move_by_control(byte) || byte < 0x20) {
+        if (move_by_control(byte, 1) || byte < 0x20) {
             console_lead = 0;
             continue;
         }

@@ -147,6 +147,8 @@ TEST_F(Console, DirectWritesRunOnIntoTheNextRowAndNeverScroll) {
     text_cursor_to(75, 25);
     text_print("0123456789");
     EXPECT_EQ(cells(25, 75, 6), "012345");
+    text_print("\nx\ny");
+    EXPECT_EQ(cells(25, 1, 1), "y");
     EXPECT_EQ(cells(2, 1, 4), "keep");  // nothing scrolled
 }
 
