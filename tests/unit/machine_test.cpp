@@ -2,7 +2,9 @@
 // mouse driver in both dialects, the keyboard BIOS and the DOS key services,
 // machine time, the break, and the kit's screen boxes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -474,6 +476,49 @@ TEST_F(KitBoxes, ABoxReachingOffTheScreenIsCutToIt) {
     vram_box_restore(80, 0, 90, 10, saved);
     vram_box_restore(5, 20, 4, 19, saved);
     EXPECT_EQ(saved[8], 0xAA);
+}
+
+using DosFiles = MachineTest;
+
+std::string file_bytes(const std::string& path) {
+    std::string bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "(none)";
+    for (int c; (c = std::fgetc(f)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(f);
+    return bytes;
+}
+
+TEST_F(DosFiles, TextFilesAreWrittenWithCrLfAndReadUpToCtrlZ) {
+    // A Shift_JIS name is the host's UTF-8 name; either slash separates.
+    std::string dir = testing::TempDir();
+    std::string host_path = dir + "/zired_テスト_" + std::to_string(getpid()) + ".ptn";
+    char name[512];
+    ASSERT_GE(utf8_to_sjis(host_path.c_str(), name, sizeof name), 0);
+    for (char* p = name; *p; p++) {
+        if (*p == '/') *p = '\\';
+    }
+    FILE* out = dos_fopen(name, "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("a\nbc\n", out);
+    ASSERT_EQ(std::fclose(out), 0);
+    EXPECT_EQ(file_bytes(host_path), "a\r\nbc\r\n");
+    EXPECT_EQ(dos_file_kind(name), dos_regular_file);
+
+    FILE* raw = std::fopen(host_path.c_str(), "ab");
+    std::fputs(
+        "d\r\n\x1a"
+        "after",
+        raw);
+    std::fclose(raw);
+    FILE* in = dos_fopen(name, "r");
+    ASSERT_NE(in, nullptr);
+    std::string text;
+    for (int c; (c = std::fgetc(in)) != EOF;) text += static_cast<char>(c);
+    std::fclose(in);
+    EXPECT_EQ(text, "a\nbc\nd\n");
+    EXPECT_EQ(dos_remove(name), 0);
+    EXPECT_EQ(dos_file_kind(name), dos_no_file);
 }
 
 }  // namespace
