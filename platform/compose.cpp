@@ -11,11 +11,11 @@
 
 enum { cell_lines = 16, attribute_shown = 0x01, attribute_reverse = 0x04 };
 
-// spread[b] puts dot k of plane byte b (bit 7 - k) at bit 4k: or-ing the four
-// planes' words, each shifted by its plane number, gives dot k's colour index
-// in bits 4k..4k+3, so each byte of the word holds the indices of a pair of
+// spread[p][b] puts dot k of byte b of plane p (bit 7 - k) at bit 4k + p:
+// or-ing the words of the four planes gives dot k's colour index in bits
+// 4k..4k+3, so each byte of the word holds the indices of a pair of
 // neighbouring dots.
-static uint32_t spread[256];
+static uint32_t spread[plane_count][256];
 // covers[b][j] has all bits set in the pixels of dot pair j (dots 2j, 2j + 1)
 // whose bits are set in glyph byte b.
 static uint64_t covers[256][4];
@@ -33,7 +33,7 @@ static void make_tables() {
     for (int b = 0; b < 256; b++) {
         uint32_t v = 0;
         for (int k = 0; k < 8; k++) v |= static_cast<uint32_t>((b >> (7 - k)) & 1) << (4 * k);
-        spread[b] = v;
+        for (int p = 0; p < plane_count; p++) spread[p][b] = v << p;
         for (int j = 0; j < 4; j++) {
             uint32_t left = (b >> (7 - 2 * j)) & 1 ? ~0u : 0,
                      right = (b >> (6 - 2 * j)) & 1 ? ~0u : 0;
@@ -44,8 +44,8 @@ static void make_tables() {
 }
 
 static uint32_t index_word(const uint8_t (*page)[32000], int offset) {
-    return spread[page[0][offset]] | spread[page[1][offset]] << 1 | spread[page[2][offset]] << 2 |
-           spread[page[3][offset]] << 3;
+    return spread[0][page[0][offset]] | spread[1][page[1][offset]] | spread[2][page[2][offset]] |
+           spread[3][page[3][offset]];
 }
 
 static uint32_t rgb_of_levels(int r, int g, int b) {
