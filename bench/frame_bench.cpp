@@ -2,6 +2,7 @@
 // palette, a text screen full of text over them) against a plain copy of the
 // same 1,024,000-byte frame, and the fills that repaint the editor's canvas.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -131,6 +132,7 @@ BENCHMARK(fill_canvas_cells);
 // Keeps the ratio of compose_against_copy to print it at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             auto found = run.counters.find("ratio");
@@ -145,7 +147,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(isatty(fileno(stdout)) ? RatioReporter::OO_ColorTabular
+                                                  : RatioReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.ratio > 0) {
         printf("compose_frame / memcpy of the same frame: %.2f (aim: at most 5)\n", reporter.ratio);
