@@ -158,8 +158,7 @@ static void compose_screen(uint32_t* rgba) {
 // The text cursor blinks: 16 retraces shown, 16 hidden.
 int text_cursor_lit() {
     if (!text_screen.cursor_shown) return 0;
-    int64_t retrace = machine_clock.now_ns * 5642 / 100'000'000'000;
-    return (retrace / 16) % 2 == 0;
+    return (retrace_index_at(machine_clock.now_ns) / 16) % 2 == 0;
 }
 
 static void compose_cursor(uint32_t* rgba) {

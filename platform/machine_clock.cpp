@@ -18,10 +18,21 @@ static const int64_t retrace_rate = 5642;
 
 static int64_t floor_div(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-int64_t retrace_time_after(int64_t ns) {
-    int64_t k = floor_div(ns * retrace_rate, retrace_scale) + 1;
-    return (k * retrace_scale + retrace_rate - 1) / retrace_rate;
+// Every 100 s holds exactly 5642 retraces: whole hundreds of seconds are
+// split off first, so that no product overflows however long the machine runs.
+int64_t retrace_index_at(int64_t ns) {
+    int64_t hundreds = floor_div(ns, retrace_scale);
+    int64_t rest = ns - hundreds * retrace_scale;
+    return hundreds * retrace_rate + rest * retrace_rate / retrace_scale;
 }
+
+static int64_t retrace_start(int64_t k) {
+    int64_t hundreds = floor_div(k, retrace_rate);
+    int64_t rest = k - hundreds * retrace_rate;
+    return hundreds * retrace_scale + (rest * retrace_scale + retrace_rate - 1) / retrace_rate;
+}
+
+int64_t retrace_time_after(int64_t ns) { return retrace_start(retrace_index_at(ns) + 1); }
 
 void machine_reset() {
     graphics_reset();

@@ -365,6 +365,14 @@ TEST_F(Time, RetracesCome5642TimesInAHundredSeconds) {
     int64_t t = 0;
     for (int i = 0; i < 5642; i++) t = retrace_time_after(t);
     EXPECT_EQ(t, 100'000'000'000);
+    EXPECT_EQ(retrace_index_at(t), 5642);
+    EXPECT_EQ(retrace_index_at(t - 1), 5641);
+    // A machine that has run for a year and more keeps its retraces.
+    const int64_t year = 366LL * 24 * 3600 * 1'000'000'000;
+    int64_t later = retrace_time_after(year);
+    EXPECT_GT(later, year);
+    EXPECT_LT(later - year, 17'800'000);
+    EXPECT_EQ(retrace_index_at(later), retrace_index_at(year) + 1);
     machine_clock.now_ns = 5 * ms_ns;
     machine_wait_retrace();
     EXPECT_EQ(machine_clock.now_ns, retrace_time_after(0));
