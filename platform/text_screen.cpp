@@ -13,10 +13,6 @@
 TextScreen text_screen;
 int console_to_stdout = 1;
 
-// The console has put the first byte of a two-byte character; the next byte
-// is its second, whatever its value.
-static int console_lead;
-
 enum { attribute_white = 0xE1, attribute_reverse = 0x04 };
 
 static void clear_row(int row) {
@@ -45,7 +41,6 @@ void text_reset() {
     text_screen.attribute = attribute_white;
     text_screen.cursor_shown = 1;
     text_screen.function_row_shown = 1;
-    console_lead = 0;
     draw_function_row();
 }
 
@@ -82,15 +77,12 @@ static void put_cell(uint8_t byte, uint8_t attribute) {
     text_screen.column++;
 }
 
-// The console never splits a two-byte character over two rows: when its first
-// byte would take the last column, the console goes on at the next row.
+// The console goes on at the next row past the last column and scrolls at the
+// bottom of its rows. Like direct writes it fills text memory in order, so a
+// two-byte character begun in the last column ends in the next row.
 static void console_put(uint8_t byte) {
-    int lead = !console_lead && sjis_lead_byte(byte);
-    if (text_screen.column >= text_columns || (lead && text_screen.column == text_columns - 1)) {
-        line_feed();
-    }
+    if (text_screen.column >= text_columns) line_feed();
     put_cell(byte, text_screen.attribute);
-    console_lead = lead;
 }
 
 // BS, 12, CR and LF move the cursor; 1 when the byte was one of them. LF
@@ -267,10 +259,7 @@ void dos_console_write(const char* bytes, int length) {
             continue;
         }
         echo_byte(byte);
-        if (move_by_control(byte, 1) || byte < 0x20) {
-            console_lead = 0;
-            continue;
-        }
+        if (move_by_control(byte, 1) || byte < 0x20) continue;
         console_put(byte);
     }
     machine_mark_frame();

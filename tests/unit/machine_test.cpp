@@ -124,18 +124,16 @@ TEST_F(Console, ATwoByteCharacterTakesTwoCellsInOneWriteOrTwo) {
     console(kan.substr(0, 1));
     console(kan.substr(1));
     EXPECT_EQ(cells(1, 1, 4), kan + kan);
-    // The console moves a character that does not fit to the next row.
+    // Text memory runs on: begun in the last column, it ends in the next row,
+    // also when that row comes by scrolling.
     text_cursor_to(80, 2);
-    console(kan.substr(0, 1));
-    console(kan.substr(1));
-    EXPECT_EQ(cells(2, 80, 1), " ");
-    EXPECT_EQ(cells(3, 1, 2), kan);
-    // A second byte that could also be a first one (E9h) is still the second.
-    text_cursor_to(79, 4);
-    std::string ru = sjis("る");  // 82 E9
-    console(ru);
-    EXPECT_EQ(cells(4, 79, 2), ru);
-    EXPECT_EQ(cells(5, 1, 1), " ");
+    console(kan);
+    EXPECT_EQ(cells(2, 80, 1), kan.substr(0, 1));
+    EXPECT_EQ(cells(3, 1, 1), kan.substr(1));
+    text_cursor_to(80, 24);
+    console(kan);
+    EXPECT_EQ(cells(23, 80, 1), kan.substr(0, 1));
+    EXPECT_EQ(cells(24, 1, 1), kan.substr(1));
 }
 
 TEST_F(Console, DirectWritesRunOnIntoTheNextRowAndNeverScroll) {
@@ -177,7 +175,7 @@ TEST_F(Console, StandardOutputTakesTheTextAsUtf8WithoutEscapes) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "abc漢ｶﾅ\n?\nz\n");
 }
 
-class Mouse : public MachineTest {
+class MouseDriver : public MachineTest {
   protected:
     static MouseRegs call(int ax, int cx = 0, int dx = 0) {
         MouseRegs r = {ax, 0, cx, dx};
@@ -186,7 +184,7 @@ class Mouse : public MachineTest {
     }
 };
 
-TEST_F(Mouse, ResetAnswersInTheDialectOfTheDriver) {
+TEST_F(MouseDriver, ResetAnswersInTheDialectOfTheDriver) {
     struct Case {
         int present, nec, ax, bx;
     };
@@ -199,7 +197,7 @@ TEST_F(Mouse, ResetAnswersInTheDialectOfTheDriver) {
     }
 }
 
-TEST_F(Mouse, TheButtonsAnswerInEachDialectsWay) {
+TEST_F(MouseDriver, TheButtonsAnswerInEachDialectsWay) {
     struct Case {
         int nec, left, right, ax, bx;
     };
@@ -221,7 +219,7 @@ TEST_F(Mouse, TheButtonsAnswerInEachDialectsWay) {
     }
 }
 
-TEST_F(Mouse, RangesGoThroughTheDialectsOwnFunctions) {
+TEST_F(MouseDriver, RangesGoThroughTheDialectsOwnFunctions) {
     for (int nec = 0; nec <= 1; nec++) {
         mouse_install(1, nec);
         call(0);
@@ -246,7 +244,7 @@ TEST_F(Mouse, RangesGoThroughTheDialectsOwnFunctions) {
     }
 }
 
-TEST_F(Mouse, ThePointerIsHiddenAfterResetAndShowsFromZeroUp) {
+TEST_F(MouseDriver, ThePointerIsHiddenAfterResetAndShowsFromZeroUp) {
     call(0);
     EXPECT_LT(mouse_driver.show_count, 0);
     call(1);
@@ -263,7 +261,7 @@ TEST_F(Mouse, ThePointerIsHiddenAfterResetAndShowsFromZeroUp) {
     EXPECT_LT(mouse_driver.show_count, 0);
 }
 
-TEST_F(Mouse, RelativeMotionIsScaledByTheMickeyRatio) {
+TEST_F(MouseDriver, RelativeMotionIsScaledByTheMickeyRatio) {
     call(0);
     call(4, 100, 100);
     call(15, 16, 4);  // 16 mickeys per 8 dots across, 4 down
@@ -278,20 +276,20 @@ TEST_F(Mouse, RelativeMotionIsScaledByTheMickeyRatio) {
     EXPECT_EQ(mouse_driver.ratio_y, 4);
 }
 
-TEST_F(Mouse, RegistersAreSixteenBitsWide) {
+TEST_F(MouseDriver, RegistersAreSixteenBitsWide) {
     call(0);
     call(4, 0xFFFF, 0x10000 + 20);  // -1 and 20
     EXPECT_EQ(mouse_driver.x, 0);
     EXPECT_EQ(mouse_driver.y, 20);
 }
 
-TEST_F(Mouse, AResetKeepsAButtonThatIsHeld) {
+TEST_F(MouseDriver, AResetKeepsAButtonThatIsHeld) {
     input_button(0, 1);
     call(0);
     EXPECT_EQ(call(3).bx, 1);
 }
 
-TEST_F(Mouse, WithoutADriverNothingAnswers) {
+TEST_F(MouseDriver, WithoutADriverNothingAnswers) {
     mouse_install(0, 0);
     MouseRegs r = call(3, 7, 8);
     EXPECT_EQ(r.ax, 3);
