@@ -1,7 +1,6 @@
-// The tools that are still to come, and the background picture service of the
-// display layer. Until each is built its button lights and darkens and nothing
-// else happens, and the background picture is not shown, as when it cannot be
-// read; every definition here goes when the real one takes its place.
+// The tools that are still to come. Until each is built its button lights and
+// darkens and nothing else happens; every definition here goes when the real
+// one takes its place.
 #include "files/file_selector.h"
 #include "tools/tools.h"
 
@@ -15,6 +14,3 @@ void erase_character() {}
 void toggle_color_masks() {}
 void replace_color() {}
 void open_file_selector(int) {}
-
-// Its header, when it comes, replaces the declaration in editor_screen.cpp.
-void show_mag_image(const char*) {}
