@@ -17,7 +17,6 @@ void copy_region() {}
 void erase_character() {}
 void toggle_color_masks() {}
 void replace_color() {}
-void open_file_selector(int) {}
 
 // Its header, when it comes, replaces the declaration in editor_screen.cpp.
 void show_mag_image(const char*) {}
