@@ -1,7 +1,6 @@
-// The tools that are still to come, and the background picture service of the
-// display layer. Until each is built its button lights and darkens and nothing
-// else happens, and the background picture is not shown, as when it cannot be
-// read; every definition here goes when the real one takes its place.
+// The tools that are still to come. Until each is built its button lights and
+// darkens and nothing else happens; every definition here goes when the real
+// one takes its place.
 #include "files/file_selector.h"
 #include "tools/tools.h"
 
@@ -17,6 +16,3 @@ void copy_region() {}
 void erase_character() {}
 void toggle_color_masks() {}
 void replace_color() {}
-
-// Its header, when it comes, replaces the declaration in editor_screen.cpp.
-void show_mag_image(const char*) {}
