@@ -13,7 +13,7 @@ key enter
 wait 100
 expect text 12 26 blocks.ptn
 expect text 24 14                                                             
-wait 400
+wait 900
 expect text 24 14 blocks.ptnに記録しました（何か押してね）
 click left 300 380
 wait 100

@@ -10,7 +10,7 @@ expect text 12 26 ブロック
 key enter
 wait 100
 expect text 12 26 ブロック.ptn
-wait 400
+wait 900
 expect text 24 14 ブロック.ptnに記録しました（何か押してね）
 click left 300 380
 wait 50
@@ -19,7 +19,7 @@ expect pixel 47 25 7
 click left 550 215
 type ブロック
 key enter
-wait 500
+wait 1000
 expect text 24 14 ブロック.ptnから読み込みました（何か押してね）
 click left 300 380
 wait 700

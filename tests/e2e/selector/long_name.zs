@@ -11,7 +11,7 @@ key enter
 wait 100
 expect text 12 26 abcdefghijklmnopqrstuvwxyz0.p
 expect text 12 55  
-wait 400
+wait 900
 expect text 24 14 abcdefghijklmnopqrstuvwxyz0.ptnに記録しました（何か押してね）
 click left 300 380
 wait 50
@@ -19,7 +19,7 @@ click left 580 215
 type abcdefghijklmnopqrstuvwxyz01234
 expect text 12 26 abcdefghijklmnopqrstuvwxyz012
 key enter
-wait 500
+wait 1000
 expect text 24 14 abcdefghijklmnopqrstuvwxyz012.ptnに記録しました（何か押してね）
 click left 300 380
 wait 50

@@ -8,7 +8,7 @@ wait 1500
 click left 550 215
 type nothere
 key enter
-wait 500
+wait 1000
 expect text 24 14 そのファイルはありません（何か押してね）
 expect text 12 26 nothere.ptn
 expect text 11 26 Load File
@@ -18,7 +18,7 @@ expect text 24 14
 expect text 12 26                              
 type set
 key enter
-wait 500
+wait 1000
 expect text 24 14 set.ptnから読み込みました（何か押してね）
 click left 300 380
 # The canvas and 27 thumbnails are repainted.

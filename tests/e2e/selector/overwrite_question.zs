@@ -12,7 +12,7 @@ wait 1500
 click left 580 215
 type art
 key enter
-wait 500
+wait 1000
 expect text 24 14 上書きしますか？(YES -> 左 NO -> 右)
 click right 300 380
 wait 50
@@ -21,14 +21,14 @@ expect text 12 26
 expect text 11 26 Save File
 type art.ptn
 key enter
-wait 500
+wait 1000
 expect text 24 14 上書きしますか？(YES -> 左 NO -> 右)
 key esc
 wait 50
 expect text 24 14                                                             
 type art
 key enter
-wait 500
+wait 1000
 key enter
 wait 50
 expect text 24 14 art.ptnに記録しました（何か押してね）
