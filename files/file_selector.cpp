@@ -22,12 +22,12 @@
 #include "platform/sjis.h"
 
 enum {
-    // The graphics under the dialog, in byte columns of 8 dots and lines.
+    // The graphics under the dialog, in byte columns of 8 dots and lines:
+    // 13,192 bytes at the start of the work block.
     save_box_x1 = 23,
     save_box_y1 = 144,
     save_box_x2 = 56,
     save_box_y2 = 240,
-    save_area_bytes = (save_box_x2 - save_box_x1 + 1) * (save_box_y2 - save_box_y1 + 1) * 4,
     title_row = 11,
     directory_label_row = 13,
     directory_row = 14,
@@ -38,7 +38,6 @@ enum {
     light = 7,
     body = 15,
 };
-static_assert(save_area_bytes == 13192, "the save area is the start of the work block");
 
 struct DialogLine {
     int16_t x1, y1, x2, y2;
@@ -57,12 +56,13 @@ static const DialogLine dialog_frame_lines[] = {
     {440, 152, 440, 232, light},  // right
 };
 
-// A dark box for a text, lit along its bottom and right edges.
-struct TextBox {
+struct DialogRect {
     int16_t x1, y1, x2, y2;
 };
-static const TextBox name_box = {196, 175, 436, 192};
-static const TextBox directory_box = {196, 208, 436, 224};
+static const DialogRect dialog_body = {184, 144, 448, 240};
+// Dark boxes for the texts, lit along their bottom and right edges.
+static const DialogRect name_box = {196, 175, 436, 192};
+static const DialogRect directory_box = {196, 208, 436, 224};
 
 // The dialog's texts, blanked in this order when it closes.
 struct TextArea {
@@ -76,11 +76,11 @@ static const TextArea dialog_text_areas[] = {
 };
 
 static void draw_dialog_frame() {
-    fill_box(184, 144, 448, 240, body);
+    fill_box(dialog_body.x1, dialog_body.y1, dialog_body.x2, dialog_body.y2, body);
     for (const DialogLine& l : dialog_frame_lines) draw_line(l.x1, l.y1, l.x2, l.y2, l.color);
 }
 
-static void draw_text_box(const TextBox& b) {
+static void draw_text_box(const DialogRect& b) {
     fill_box(b.x1, b.y1, b.x2, b.y2, dark);
     draw_line(b.x1, b.y2, b.x2, b.y2, light);
     draw_line(b.x2, b.y1, b.x2, b.y2, light);

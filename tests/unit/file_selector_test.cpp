@@ -30,6 +30,7 @@ long polls;
 // The dialog's text rows 11..14 as the user saw them while the field was open.
 int seen_dialog;
 uint8_t seen_chars[4][text_columns], seen_attributes[4][text_columns];
+uint8_t seen_dots[640 * 400];
 
 void user_poll() {
     polls++;
@@ -37,6 +38,7 @@ void user_poll() {
         if (!seen_dialog) {
             memcpy(seen_chars, text_screen.chars[10], sizeof seen_chars);
             memcpy(seen_attributes, text_screen.attributes[10], sizeof seen_attributes);
+            display_indices(seen_dots);
             seen_dialog = 1;
         }
         if (keyboard_bios.count == 0 && next_key < typing.size()) input_key(typing[next_key++]);
@@ -134,6 +136,53 @@ TEST_F(FileSelector, TheDirectoryFieldShowsTheEndOfALongDirectory) {
         EXPECT_EQ(seen_attributes[2][25], 0x01);
     }
     program_dir[0] = 0;
+}
+
+// The dialog drawn from the layout's numbers: the body, the raised outer and
+// the sunken inner frame, and the two dark text boxes with their light edges.
+struct ExpectedDialog {
+    uint8_t dots[640 * 400] = {};
+    void box(int x1, int y1, int x2, int y2, int c) {
+        for (int y = y1; y <= y2; y++)
+            for (int x = x1; x <= x2; x++) dots[y * 640 + x] = static_cast<uint8_t>(c);
+    }
+    // Top, bottom, left, right: a later side takes the corner.
+    void frame(int x1, int y1, int x2, int y2, int top_left, int bottom_right) {
+        box(x1, y1, x2, y1, top_left);
+        box(x1, y2, x2, y2, bottom_right);
+        box(x1, y1, x1, y2, top_left);
+        box(x2, y1, x2, y2, bottom_right);
+    }
+    void text_box(int x1, int y1, int x2, int y2) {
+        box(x1, y1, x2, y2, 0);
+        box(x1, y2, x2, y2, 7);
+        box(x2, y1, x2, y2, 7);
+    }
+    ExpectedDialog() {
+        box(184, 144, 448, 240, 15);
+        frame(184, 144, 448, 240, 7, 0);
+        frame(192, 152, 440, 232, 0, 7);
+        text_box(196, 175, 436, 192);
+        text_box(196, 208, 436, 224);
+    }
+};
+
+TEST_F(FileSelector, TheDialogIsDrawnToTheDot) {
+    static const ExpectedDialog expected;
+    typing.push_back(key_esc);
+    open_file_selector(selector_load);
+    ASSERT_TRUE(seen_dialog);
+    int wrong = 0;
+    for (int y = 144; y <= 240; y++) {
+        for (int x = 184; x <= 448; x++) {
+            if (seen_dots[y * 640 + x] != expected.dots[y * 640 + x] && wrong++ < 5) {
+                ADD_FAILURE() << "dot " << x << "," << y << " is " << int(seen_dots[y * 640 + x])
+                              << ", not " << int(expected.dots[y * 640 + x]);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(seen_row(11, 9), "Load File");
 }
 
 void copy_file(const char* from, const char* to) {
