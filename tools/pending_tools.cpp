@@ -13,4 +13,3 @@ void copy_region() {}
 void erase_character() {}
 void toggle_color_masks() {}
 void replace_color() {}
-void open_file_selector(int) {}
