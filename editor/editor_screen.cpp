@@ -2,6 +2,7 @@
 // the parts that the editing changes.
 #include "editor/editor_screen.h"
 
+#include "display/mag_image.h"
 #include "display/pages.h"
 #include "display/planar.h"
 #include "display/text_layer.h"
@@ -10,10 +11,6 @@
 #include "editor/tool_icons.h"
 #include "input/mouse.h"
 #include "platform/sjis.h"
-
-// The background picture service of the display layer: the picture into the
-// draw page and its palette into the registers.
-void show_mag_image(const char* name);
 
 enum { outline_color = 7, mark_on_black = 7, mark_on_color = 0 };
 

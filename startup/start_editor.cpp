@@ -17,6 +17,7 @@
 #include "platform/sjis.h"
 #include "startup/options.h"
 #include "startup/shutdown.h"
+#include "startup/splash_intro.h"
 
 enum {
     paragraph_bytes = 16,
@@ -152,10 +153,10 @@ static int confirm_start() {
 static void greet_user() {
     if (!intro_enabled) return;
     if (file_exists("rokum.mag")) {
-        // show_splash() comes here once the splash is written.
+        show_splash();
     }
     if (file_exists("vodad.efs")) {
-        // run_intro() comes here once the intro is written.
+        run_intro();
     }
 }
 

@@ -20,8 +20,8 @@ enum {
     seed_stack_size = 2 * char_bytes,
 };
 
-// The seed stack, last in first out. point_list is half as large and a fill
-// could outgrow it.
+// The seed stack, last in first out. point_list holds half of what a fill
+// may push.
 struct SeedStack {
     GridPoint seeds[seed_stack_size];
     int count;

@@ -110,6 +110,9 @@ int wait_tool_click(int feedback) {
             clear_status_line();
             dos_key_flush();
             wait_buttons_released();
+            // Keys typed while the cancelling button was held belong to the
+            // tool too, and are dropped with the others.
+            dos_key_flush();
             return 0;
         }
         poll_tab_swap();
