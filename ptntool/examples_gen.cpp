@@ -1,4 +1,7 @@
 #include "ptntool/commands.h"
-int run_make_examples(const CommandLine&) {
-    return fail("not yet");
+#include "ptntool/demo_set.h"
+#include "ptntool/tool.h"
+int run_make_examples(const CommandLine& line) {
+    put_demo_set();
+    return fail(save_pattern_set(line.words[0] + "/demo.ptn", 27));
 }
