@@ -8,6 +8,7 @@
 
 #include "display/pages.h"
 #include "display/text_layer.h"
+#include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
 #include "files/file_names.h"
 #include "input/mouse.h"
@@ -16,6 +17,7 @@
 #include "platform/sjis.h"
 #include "startup/options.h"
 #include "startup/shutdown.h"
+#include "startup/splash_intro.h"
 
 enum {
     paragraph_bytes = 16,
@@ -151,10 +153,10 @@ static int confirm_start() {
 static void greet_user() {
     if (!intro_enabled) return;
     if (file_exists("rokum.mag")) {
-        // show_splash() comes here once the splash is written.
+        show_splash();
     }
     if (file_exists("vodad.efs")) {
-        // run_intro() comes here once the intro is written.
+        run_intro();
     }
 }
 
@@ -192,8 +194,9 @@ int start_editor(int argc, char** argv) {
     console_print("%c[2J", 27);
 
     greet_user();
-    // set_up_editor_screen(background_enabled) and load_palette_registers()
-    // come here once the editor screen is written.
+    set_up_editor_screen(background_enabled);
+    // The pattern's own colours, also in place of a background picture's.
+    load_palette_registers();
 
     // From here on a break ends the program through the shutdown.
     dos_set_break_handler(on_break);

@@ -434,8 +434,9 @@ TEST_F(Startup, LettersAndKeysWithoutACharacterAreIgnoredAtTheConfirmation) {
     }
     ASSERT_EQ(start_editor(static_cast<int>(argv.size()) - 1, argv.data()), 1);
     EXPECT_EQ(keyboard_bios.count, 0);
-    // The summary made way for the editor, which runs with the click off.
-    EXPECT_EQ(text_cleared(), 1);
+    // The summary made way for the editor screen, which runs with the click off.
+    for (int row = 1; row <= 18; row++) EXPECT_EQ(text_row(row), "") << row;
+    EXPECT_EQ(utf8_row(23), "    x:   y:");
     EXPECT_NE(keyboard_bios.work_500 & 0x20, 0);
     shutdown();
 }

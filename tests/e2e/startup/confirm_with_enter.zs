@@ -16,3 +16,8 @@ expect text 25 1
 expect palette 1 0 0 15
 expect palette 8 7 7 7
 key enter
+# The editor comes up; leave it without saving.
+wait 1500
+key esc
+key enter
+key esc

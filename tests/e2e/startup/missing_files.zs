@@ -8,3 +8,8 @@ expect text 4 1 パターン             : なし
 expect text 5 1 パレット情報         : なし
 expect text 6 1 セーブファイル       : vodad.ptn
 key 5
+# The editor comes up; leave it without saving.
+wait 1500
+key esc
+key enter
+key esc

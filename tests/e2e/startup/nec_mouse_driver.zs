@@ -8,3 +8,8 @@ move 639 399
 expect pointer 639 399
 expect text 7 1 [確認]
 key enter
+# The editor comes up; leave it without saving.
+wait 1500
+key esc
+key enter
+key esc

@@ -10,3 +10,8 @@ expect text 3 1 パレット情報         : col.ptn
 expect text 4 1 セーブファイル       : bar.ptn
 expect text 5 1 セーブキャラクター数 :  5
 key space
+# The editor comes up; leave it without saving.
+wait 1500
+key esc
+key enter
+key esc

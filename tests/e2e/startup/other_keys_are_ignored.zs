@@ -11,3 +11,8 @@ wait 200
 expect text 7 1 [確認]
 expect text 2 1 パターン             : vodad.ptn
 key enter
+# The editor comes up; leave it without saving.
+wait 1500
+key esc
+key enter
+key esc
