@@ -5,10 +5,12 @@
 #include "ptntool/demo_set.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "editor/pattern_store.h"
 
-const uint8_t demo_levels[color_count][3] = {
+const uint8_t demo_levels[palette_size][3] = {
     {1, 1, 3},     // night: the ground
     {3, 6, 14},    // blue
     {14, 3, 3},    // red
@@ -554,8 +556,31 @@ Canvas demo_character(int slot) {
     }
 }
 
+void draw_demo_character(Canvas& canvas, int slot, int x, int y, int scale) {
+    Canvas ch = demo_character(slot);
+    Mask outside(side, side);
+    std::vector<std::pair<int, int>> pending;
+    for (int i = 0; i < side; i++) {
+        pending.insert(pending.end(), {{i, 0}, {i, last}, {0, i}, {last, i}});
+    }
+    while (slot != 0 && !pending.empty()) {
+        auto [u, v] = pending.back();
+        pending.pop_back();
+        if (ch.get(u, v) != ink_night || outside.at(u, v)) continue;
+        outside.set(u, v);
+        pending.insert(pending.end(), {{u + 1, v}, {u - 1, v}, {u, v + 1}, {u, v - 1}});
+    }
+    for (int v = 0; v < side; v++) {
+        for (int u = 0; u < side; u++) {
+            if (outside.at(u, v)) continue;
+            canvas.fill(x + scale * u, y + scale * v, x + scale * u + scale - 1,
+                        y + scale * v + scale - 1, ch.get(u, v));
+        }
+    }
+}
+
 void put_demo_set() {
-    for (int i = 0; i < color_count; i++) {
+    for (int i = 0; i < palette_size; i++) {
         for (int c = 0; c < 3; c++) pattern_set.palette[i][c] = demo_levels[i][c];
     }
     for (int slot = 0; slot < char_slot_count; slot++) {

@@ -29,7 +29,7 @@ int run_info(const CommandLine& line) {
         printf("palette: none in the file (the editor keeps the colours it has)\n");
     } else {
         printf("palette:  R  G  B\n");
-        for (int i = 0; i < color_count; i++) {
+        for (int i = 0; i < palette_size; i++) {
             const int16_t* rgb = pattern_set.palette[i];
             if (rgb[0] == level_not_given) {
                 printf("  %2d      not in the file\n", i);

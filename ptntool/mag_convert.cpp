@@ -61,7 +61,7 @@ int run_mag2png(const CommandLine& line) {
     picture.height = header.height;
     picture.dots.assign(size_t(header.width) * header.height, 0);
     // The machine takes the high four bits of each palette byte.
-    for (int i = 0; i < color_count; i++) {
+    for (int i = 0; i < palette_size; i++) {
         for (int c = 0; c < 3; c++) picture.levels[i][c] = header.palette[i][c] >> 4;
     }
     std::vector<uint8_t> work(mag_work_size(header));

@@ -41,8 +41,8 @@ static const char usage_text[] =
     "  mag2png IN.mag OUT.png\n"
     "      convert a picture of up to 640 x 400 in at most 16 colours\n"
     "  make-examples DIR [--force]\n"
-    "      write the example set: demo.ptn, zired.mag, rokum.mag, vodad.efs;\n"
-    "      --force replaces files of that name that differ\n"
+    "      write the example set: demo.ptn and the same as vodad.ptn, zired.mag,\n"
+    "      rokum.mag, vodad.efs; --force replaces files of those names that differ\n"
     "\n"
     "A PNG is an indexed picture whose dots use palette entries 0 to 15, or an RGB\n"
     "picture of at most 16 colours. Levels are 4-bit: 8-bit values are rounded.\n";

@@ -144,6 +144,21 @@ void shade_ball(Canvas& canvas, const Mask& mask, double cx, double cy, double r
     }
 }
 
+void bevel_box(Canvas& canvas, int x, int y, int size, const Ramp& ramp, int bevel) {
+    int last = size - 1;
+    canvas.fill(x, y, x + last, y + last, ramp.deep);
+    canvas.fill(x + 1, y + 1, x + last - 1, y + last - 1, ramp.base);
+    for (int i = 1; i <= bevel; i++) {
+        int j = last - i;
+        for (int k = i; k <= j; k++) {
+            canvas.put(x + k, y + i, ramp.light);
+            canvas.put(x + i, y + k, ramp.light);
+        }
+        for (int k = i; k <= j; k++) canvas.put(x + k, y + j, ramp.shadow);
+        for (int k = i + 1; k <= j; k++) canvas.put(x + j, y + k, ramp.shadow);
+    }
+}
+
 // 5 x 7 letters, one string a row, "#" a dot.
 struct Glyph {
     char c;
@@ -258,7 +273,7 @@ void draw_text(Canvas& canvas, int x, int y, const char* text, int color, int sc
     fill_mask(canvas, mask, color);
 }
 
-Picture to_picture(const Canvas& canvas, const uint8_t levels[color_count][3]) {
+Picture to_picture(const Canvas& canvas, const uint8_t levels[palette_size][3]) {
     Picture picture;
     picture.width = canvas.width;
     picture.height = canvas.height;

@@ -69,6 +69,10 @@ void emboss(Canvas& canvas, const Mask& mask, int face, int lit, int dark);
 void shade_ball(Canvas& canvas, const Mask& mask, double cx, double cy, double r, const Ramp& ramp,
                 int glint);
 
+// A bevelled square of size dots at (x, y): a dark rim, lit top and left,
+// shaded bottom and right, bevel dots wide.
+void bevel_box(Canvas& canvas, int x, int y, int size, const Ramp& ramp, int bevel);
+
 // The characters of a small pixel font (capitals, digits, a few signs), 5 x 7.
 void draw_text(Canvas& canvas, int x, int y, const char* text, int color, int scale = 1);
 int text_width(const char* text, int scale = 1);
@@ -76,4 +80,4 @@ int text_width(const char* text, int scale = 1);
 void text_mask(Mask& mask, int x, int y, const char* text, int scale);
 
 // The picture of a canvas with a palette, for the encoders.
-Picture to_picture(const Canvas& canvas, const uint8_t levels[color_count][3]);
+Picture to_picture(const Canvas& canvas, const uint8_t levels[palette_size][3]);

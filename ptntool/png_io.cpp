@@ -119,20 +119,20 @@ std::string png_to_picture(const std::string& path, const PngImage& png, int fir
     out->width = png.width;
     out->height = png.height;
     out->dots.assign(size_t(png.width) * png.height, 0);
-    for (int i = 0; i < color_count; i++) {
+    for (int i = 0; i < palette_size; i++) {
         for (int c = 0; c < 3; c++) out->levels[i][c] = uint8_t(default_palette[i][c]);
     }
     if (png.indexed) {
         for (size_t i = 0; i < out->dots.size(); i++) {
             int index = png.indices[i];
-            if (index >= color_count) {
+            if (index >= palette_size) {
                 int x = int(i % size_t(png.width)), y = int(i / size_t(png.width));
                 return path + ": " + dot_name(x, y) + " has palette entry " +
                        std::to_string(index) + "; only entries 0 to 15 can be used";
             }
             out->dots[i] = uint8_t(index);
         }
-        for (size_t i = 0; i < png.palette.size() && i < color_count; i++) {
+        for (size_t i = 0; i < png.palette.size() && i < palette_size; i++) {
             uint32_t rgb = png.palette[i];
             out->levels[i][0] = uint8_t(level_of(rgb >> 16 & 0xFF));
             out->levels[i][1] = uint8_t(level_of(rgb >> 8 & 0xFF));
@@ -144,12 +144,12 @@ std::string png_to_picture(const std::string& path, const PngImage& png, int fir
     // is only partly transparent has no colour of the machine.
     auto key_of = [&](size_t i) { return (png.rgba[i] & 0xFF) == 0 ? 0u : png.rgba[i]; };
     std::map<uint32_t, int> numbers;
-    uint32_t colors[color_count] = {};
+    uint32_t colors[palette_size] = {};
     auto number = [&](size_t i) -> int {
         uint32_t key = key_of(i);
         auto found = numbers.find(key);
         if (found != numbers.end()) return found->second;
-        if (numbers.size() == color_count) return -1;
+        if (numbers.size() == palette_size) return -1;
         int n = int(numbers.size());
         numbers[key] = n;
         colors[n] = key >> 8;
@@ -215,13 +215,13 @@ std::string save_png(const std::string& path, const Picture& picture, int scale)
         png_set_write_fn(png, &bytes, write_to_vector, flush_nothing);
         png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 4, PNG_COLOR_TYPE_PALETTE,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_color colors[color_count];
-        for (int i = 0; i < color_count; i++) {
+        png_color colors[palette_size];
+        for (int i = 0; i < palette_size; i++) {
             colors[i].red = png_byte(byte_of(picture.levels[i][0]));
             colors[i].green = png_byte(byte_of(picture.levels[i][1]));
             colors[i].blue = png_byte(byte_of(picture.levels[i][2]));
         }
-        png_set_PLTE(png, info, colors, color_count);
+        png_set_PLTE(png, info, colors, palette_size);
         png_write_info(png, info);
         row.assign(size_t(width + 1) / 2, 0);
         for (int y = 0; y < height; y++) {

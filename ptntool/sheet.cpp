@@ -67,7 +67,7 @@ int run_export(const CommandLine& line) {
     sheet.width = sheet_width;
     sheet.height = sheet_height;
     sheet.dots.assign(size_t(sheet_width) * sheet_height, 0);
-    for (int i = 0; i < color_count; i++) {
+    for (int i = 0; i < palette_size; i++) {
         for (int c = 0; c < 3; c++) sheet.levels[i][c] = uint8_t(pattern_set.palette[i][c]);
     }
     // The work slot is no part of the file: its cell stays colour 0.
@@ -122,7 +122,7 @@ int run_import(const CommandLine& line) {
     failure = png_to_picture(in, png, cell_x(work_slot) * scale, cell_y(work_slot) * scale, &sheet);
     if (failure.empty()) failure = check_blocks(in, sheet, scale);
     if (!failure.empty()) return fail(failure);
-    for (int i = 0; i < color_count; i++) {
+    for (int i = 0; i < palette_size; i++) {
         for (int c = 0; c < 3; c++) pattern_set.palette[i][c] = sheet.levels[i][c];
     }
     for (int slot = 0; slot < file_char_count; slot++) {

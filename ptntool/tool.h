@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-enum { color_count = 16, level_top = 15 };
+enum { palette_size = 16, level_top = 15 };
 
 // A picture of colour indices 0..15 and its palette of 4-bit levels.
 struct Picture {
     int width = 0, height = 0;
-    std::vector<uint8_t> dots;            // row by row
-    uint8_t levels[color_count][3] = {};  // R, G, B, 0..15
+    std::vector<uint8_t> dots;             // row by row
+    uint8_t levels[palette_size][3] = {};  // R, G, B, 0..15
 
     uint8_t& at(int x, int y) { return dots[size_t(y) * width + x]; }
     uint8_t at(int x, int y) const { return dots[size_t(y) * width + x]; }
