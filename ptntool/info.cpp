@@ -38,6 +38,8 @@ int run_info(const CommandLine& line) {
             printf("  %2d     %2d %2d %2d  #%02X%02X%02X\n", i, rgb[0], rgb[1], rgb[2],
                    byte_of(rgb[0]), byte_of(rgb[1]), byte_of(rgb[2]));
         }
+        if (given < palette_size)
+            printf("  (the entries not in the file keep the editor's colours)\n");
     }
     // A character is stored whole or not at all, slots from 0 up.
     int characters = 0;
