@@ -61,34 +61,12 @@ void title(Canvas& c, const char* text, int scale, int top) {
     int height = 7 * scale;
     for (int i = 0; text[i]; i++) {
         const Ramp& r = letter_ramps[i % 5];
-        Mask m(screen_w, screen_h);
         char one[2] = {text[i], 0};
         Mask thin(screen_w, screen_h);
         text_mask(thin, left + 6 * scale * i, top, one, scale);
-        // Bolder strokes: every dot grows by bold dots each way.
-        const int bold = 3;
-        for (int y = 0; y < screen_h; y++) {
-            for (int x = 0; x < screen_w; x++) {
-                for (int d = -bold; d <= bold && !m.at(x, y); d++) {
-                    for (int e = -bold; e <= bold; e++) {
-                        if (thin.at(x + d, y + e)) {
-                            m.set(x, y);
-                            break;
-                        }
-                    }
-                }
-            }
-        }
-        Mask rim = m;
-        for (int y = 0; y < screen_h; y++) {
-            for (int x = 0; x < screen_w; x++) {
-                if (m.at(x - 1, y) || m.at(x + 1, y) || m.at(x, y - 1) || m.at(x, y + 1) ||
-                    m.at(x - 1, y - 1) || m.at(x + 1, y + 1) || m.at(x + 1, y - 1) ||
-                    m.at(x - 1, y + 1)) {
-                    rim.set(x, y);
-                }
-            }
-        }
+        // Bolder strokes, and a dark rim around them.
+        Mask m = grown(thin, 3);
+        Mask rim = grown(m, 1);
         outline_mask(c, rim, ink_night, true);
         fill_mask(c, rim, r.deep);
         for (int y = top - 3; y < top + height + 3; y++) {

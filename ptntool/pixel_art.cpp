@@ -75,6 +75,19 @@ Mask polygon_mask(int w, int h, const std::vector<std::pair<double, double>>& co
     return mask;
 }
 
+Mask grown(const Mask& mask, int by) {
+    Mask out(mask.width, mask.height);
+    for (int y = 0; y < mask.height; y++) {
+        for (int x = 0; x < mask.width; x++) {
+            if (!mask.at(x, y)) continue;
+            for (int v = -by; v <= by; v++) {
+                for (int u = -by; u <= by; u++) out.set(x + u, y + v);
+            }
+        }
+    }
+    return out;
+}
+
 void outline_mask(Canvas& canvas, const Mask& mask, int color, bool diagonal) {
     for (int y = 0; y < mask.height; y++) {
         for (int x = 0; x < mask.width; x++) {

@@ -54,6 +54,8 @@ struct Mask {
 // The dots whose centres lie in the disc or ellipse.
 Mask disc_mask(int w, int h, double cx, double cy, double rx, double ry);
 Mask polygon_mask(int w, int h, const std::vector<std::pair<double, double>>& corners);
+// The mask with every dot grown into a square by dots each way.
+Mask grown(const Mask& mask, int by);
 // Dots outside the mask that touch it (four neighbours, or eight).
 void outline_mask(Canvas& canvas, const Mask& mask, int color, bool diagonal = false);
 void fill_mask(Canvas& canvas, const Mask& mask, int color);

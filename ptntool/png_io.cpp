@@ -115,7 +115,7 @@ std::string load_png(const std::string& path, int max_width, int max_height, Png
 }
 
 std::string png_to_picture(const std::string& path, const PngImage& png, int first_x, int first_y,
-                           Picture* out) {
+                           Picture* out, const uint8_t (*known_levels)[3]) {
     out->width = png.width;
     out->height = png.height;
     out->dots.assign(size_t(png.width) * png.height, 0);
@@ -184,6 +184,18 @@ std::string png_to_picture(const std::string& path, const PngImage& png, int fir
             }
         }
     }
+    if (!known_levels) return "";
+    // Every colour an entry of the known palette: the dots take its indices.
+    int entry_of[palette_size];
+    for (size_t n = 0; n < numbers.size(); n++) {
+        entry_of[n] = -1;
+        for (int k = palette_size - 1; k >= 0; k--) {
+            if (memcmp(known_levels[k], out->levels[n], 3) == 0) entry_of[n] = k;
+        }
+        if (entry_of[n] < 0) return "";
+    }
+    for (uint8_t& dot : out->dots) dot = uint8_t(entry_of[dot]);
+    memcpy(out->levels, known_levels, sizeof out->levels);
     return "";
 }
 

@@ -5,6 +5,7 @@
 
 #include "editor/pattern_store.h"
 #include "files/pattern_file.h"
+#include "platform/machine.h"
 #include "ptntool/commands.h"
 #include "ptntool/tool.h"
 
@@ -103,6 +104,22 @@ static std::string check_blocks(const std::string& path, const Picture& picture,
     return "";
 }
 
+// The whole palette of an existing pattern file; false when the file is
+// not there or does not give every entry.
+static bool palette_of(const std::string& path, uint8_t levels[palette_size][3]) {
+    std::string name;
+    if (!to_sjis_name(path, &name).empty() || dos_file_kind(name.c_str()) != dos_regular_file) {
+        return false;
+    }
+    for (auto& entry : pattern_set.palette) entry[0] = -1;
+    if (!read_pattern_file(name.c_str(), read_palette)) return false;
+    for (int i = 0; i < palette_size; i++) {
+        if (pattern_set.palette[i][0] < 0) return false;
+        for (int c = 0; c < 3; c++) levels[i][c] = uint8_t(pattern_set.palette[i][c]);
+    }
+    return true;
+}
+
 int run_import(const CommandLine& line) {
     int count = file_char_count;
     std::string failure = line.number("--count", 1, file_char_count, &count);
@@ -116,10 +133,15 @@ int run_import(const CommandLine& line) {
         return fail(in + " is " + std::to_string(png.width) + " x " + std::to_string(png.height) +
                     "; a sheet is 224 x 128, or a whole multiple of that");
     }
-    // The work slot's cell, which export leaves in colour 0, says which
-    // colour of an RGB sheet is colour 0.
+    // An RGB sheet has lost its indices. The file it replaces gives them
+    // back when the sheet's colours are all in its palette; otherwise the
+    // work slot's cell, which export leaves in colour 0, says which colour is
+    // colour 0.
+    uint8_t known[palette_size][3];
+    bool have_known = !png.indexed && palette_of(line.words[1], known);
     Picture sheet;
-    failure = png_to_picture(in, png, cell_x(work_slot) * scale, cell_y(work_slot) * scale, &sheet);
+    failure = png_to_picture(in, png, cell_x(work_slot) * scale, cell_y(work_slot) * scale, &sheet,
+                             have_known ? known : nullptr);
     if (failure.empty()) failure = check_blocks(in, sheet, scale);
     if (!failure.empty()) return fail(failure);
     for (int i = 0; i < palette_size; i++) {

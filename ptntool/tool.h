@@ -39,11 +39,13 @@ inline int byte_of(int level) {
 // before reading their dots.
 std::string load_png(const std::string& path, int max_width, int max_height, PngImage* out);
 // Turns a PNG into a picture of at most 16 colours. An indexed PNG keeps its
-// indices; in an RGB one the colour of dot (first_x, first_y) becomes colour 0
-// and the others are numbered in the order they first appear, row by row.
-// Colours that the picture leaves unused keep the editor's default palette.
+// indices. In an RGB one, when every colour is an entry of the known
+// palette, each takes the first such entry and the palette is the known one;
+// otherwise the colour of dot (first_x, first_y) becomes colour 0 and the
+// others are numbered in the order they first appear, row by row. Colours
+// that the picture leaves unused keep the editor's default palette.
 std::string png_to_picture(const std::string& path, const PngImage& png, int first_x, int first_y,
-                           Picture* out);
+                           Picture* out, const uint8_t (*known_levels)[3] = nullptr);
 // Writes the picture as an indexed PNG, each dot scale x scale.
 std::string save_png(const std::string& path, const Picture& picture, int scale);
 

@@ -189,6 +189,25 @@ TEST_F(Ptntool, SheetsComeBackAsTheSameFile) {
     }
 }
 
+// Editors often keep a palette longer than 16 entries: it is fine as long
+// as the dots use the first 16.
+TEST_F(Ptntool, IndexedSheetsUseOnlyTheFirstSixteenEntries) {
+    Png sheet;
+    sheet.width = 224;
+    sheet.height = 128;
+    for (int i = 0; i < 20; i++)
+        sheet.palette.push_back(0x110000u * (i % 16) + 0x000011u * (i / 16));
+    for (int i = 0; i < 224 * 128; i++) sheet.indices.push_back(uint8_t(i % 7 + i % 9));
+    write_png(dir / "long.png", sheet);
+    ASSERT_EQ(run("import long.png long.ptn"), 0) << output();
+
+    sheet.indices[size_t(40) * 224 + 30] = 17;
+    write_png(dir / "beyond.png", sheet);
+    EXPECT_EQ(run("import beyond.png beyond.ptn"), 1);
+    EXPECT_NE(output().find("pixel (30, 40) has palette entry 17"), std::string::npos) << output();
+    EXPECT_FALSE(fs::exists(dir / "beyond.ptn"));
+}
+
 // The pictures that an independent encoder wrote decode to the dots beside
 // them, with the high nibble of each palette byte as the level.
 TEST_F(Ptntool, ThirdPartyMagPicturesConvertToTheirDots) {
