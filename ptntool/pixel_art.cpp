@@ -29,23 +29,6 @@ void Canvas::line(int x1, int y1, int x2, int y2, int color) {
     }
 }
 
-void Canvas::draw(const Canvas& other, int x, int y, int skip) {
-    for (int v = 0; v < other.height; v++) {
-        for (int u = 0; u < other.width; u++) {
-            int c = other.get(u, v);
-            if (c != skip) put(x + u, y + v, c);
-        }
-    }
-}
-
-Canvas Canvas::mirrored() const {
-    Canvas out(width, height);
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) out.put(width - 1 - x, y, get(x, y));
-    }
-    return out;
-}
-
 Mask disc_mask(int w, int h, double cx, double cy, double rx, double ry) {
     Mask mask(w, h);
     for (int y = 0; y < h; y++) {

@@ -31,10 +31,6 @@ struct Canvas {
     void fill(int x1, int y1, int x2, int y2, int color);
     void frame(int x1, int y1, int x2, int y2, int color);
     void line(int x1, int y1, int x2, int y2, int color);
-    // Copies the other canvas with its top left at (x, y), leaving out the
-    // dots of colour skip.
-    void draw(const Canvas& other, int x, int y, int skip = no_color);
-    Canvas mirrored() const;
 };
 
 // Which dots belong to a shape.
