@@ -45,7 +45,10 @@ static const char usage_text[] =
     "      rokum.mag, vodad.efs; --force replaces files of those names that differ\n"
     "\n"
     "A PNG is an indexed picture whose dots use palette entries 0 to 15, or an RGB\n"
-    "picture of at most 16 colours. Levels are 4-bit: 8-bit values are rounded.\n";
+    "picture of at most 16 colours. Levels are 4-bit: 8-bit values are rounded.\n"
+    "An RGB sheet takes the colour numbers of the OUT.ptn it replaces when all its\n"
+    "colours are in that palette; otherwise the colour of the work slot's cell (the\n"
+    "last one) is colour 0 and the others are numbered as they first appear.\n";
 
 int fail(const std::string& message) {
     if (message.empty()) return status_ok;
