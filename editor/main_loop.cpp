@@ -102,10 +102,10 @@ static void load_direct(int) {
 }
 
 // The save tool's right button keeps the previous file as .bak and writes,
-// whether or not there was a previous file.
-static void save_file() {
+// whether or not there was a previous file. 1 when the file was written.
+static int save_file() {
     make_backup(save_path);
-    write_pattern_file();
+    return write_pattern_file();
 }
 static void save_direct(int) {
     save_file();
@@ -313,22 +313,35 @@ static void confirm_exit() {
     clear_status_line();
 }
 
-static void offer_save() {
+// The save question: 1 when the editor may end, that is when the user
+// declined the save or the file was written. A save that failed keeps the
+// editor running, so that the work can be saved elsewhere: the exit button
+// goes dark as after a refused exit, and the press that acknowledged the
+// message is let go before the loop looks at the buttons again.
+static int offer_save() {
     wait_buttons_released();
     print_status_line(sjis("セーブしますか？(YES-> 左 NO-> 右)"));
     int k = wait_click_or_key();
-    if (left_button() || k == key_enter) save_file();
+    if (!left_button() && k != key_enter) return 1;
+    if (save_file()) return 1;
+    end_file_operation();
+    toggle_tool_highlight(exit_tool);
+    return 0;
 }
 
 void main_loop() {
     loop = {1, no_dot, no_dot, no_tool, no_char};
-    while (loop.running) {
-        mouse_read();
-        update_coordinates();
-        update_hover_texts();
-        take_one_input();
-        if (!loop.running) confirm_exit();
+    for (;;) {
+        while (loop.running) {
+            mouse_read();
+            update_coordinates();
+            update_hover_texts();
+            take_one_input();
+            if (!loop.running) confirm_exit();
+        }
+        if (offer_save()) break;
+        // The messages took the status line: the hover texts come back.
+        loop = {1, dot_unknown, dot_unknown, no_tool, no_char};
     }
-    offer_save();
     shutdown();
 }

@@ -274,12 +274,13 @@ int save_pattern_file(const char* path) {
     return replacement_close(&out, 1) ? pattern_saved : pattern_write_failed;
 }
 
-void write_pattern_file() {
+int write_pattern_file() {
     int saved = save_pattern_file(save_path);
     int message = message_save_cannot_write;
     if (saved == pattern_saved) message = message_saved;
     if (saved == pattern_cannot_open) message = message_save_cannot_open;
     acknowledge_file_message(message);
+    return saved == pattern_saved;
 }
 
 void load_pattern_file() {

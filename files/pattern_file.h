@@ -33,8 +33,8 @@ enum {
 // only once the whole text is written. Shows nothing.
 int save_pattern_file(const char* path);
 // save_pattern_file on save_path, with the outcome told to the user on the
-// status line.
-void write_pattern_file();
+// status line: 1 when the file was written, 0 when it was not.
+int write_pattern_file();
 // Reads load_path with its palette and tells the user the outcome; the
 // caller redraws the editor screen.
 void load_pattern_file();

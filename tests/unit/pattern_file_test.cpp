@@ -475,7 +475,8 @@ TEST_F(PatternFile, EachOutcomeIsShownAndAcknowledged) {
         if (c.load) {
             load_pattern_file();
         } else {
-            write_pattern_file();
+            // Only a success waits for the release, and only it gives 1.
+            EXPECT_EQ(write_pattern_file(), c.waits_for_release ? 1 : 0);
         }
         int64_t returned_us = machine_clock.now_ns / 1000;
         EXPECT_EQ(text_at_press, sjis(c.text.c_str()));
