@@ -11,6 +11,7 @@
 #include "input/mouse.h"
 #include "platform/kit.h"
 #include "platform/machine.h"
+#include "platform/sjis.h"
 
 enum {
     char_backspace = 8,
@@ -81,13 +82,22 @@ static void type_single(int code) {
 }
 
 // The second byte of a two-byte character follows its first in the key
-// buffer; a character that does not fit is dropped whole.
+// buffer. A key without a character comes from the console as 0 and then
+// its scan code, which goes with it.
+static int read_second_byte() {
+    int byte = dos_read_char();
+    if (byte == 0) dos_read_char();
+    return byte;
+}
+
+// A character that does not fit is dropped whole, and so is a first byte
+// that no second byte follows: a name never holds half a character, or a
+// control code or a NUL in its middle.
 static void type_double(int code) {
-    if (line_edit.position < line_edit.max - 1) {
+    int second = read_second_byte();
+    if (line_edit.position < line_edit.max - 1 && sjis_trail_byte(second)) {
         store_byte(code);
-        store_byte(dos_read_char());
-    } else {
-        dos_read_char();
+        store_byte(second);
     }
 }
 

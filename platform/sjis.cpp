@@ -162,6 +162,10 @@ int sjis_lead_byte(int byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+int sjis_trail_byte(int byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
 uint32_t sjis_to_unicode(uint16_t code) {
     if (code < 0x100) return cp932_single_bytes[code];
     int index = sjis_two_byte_index(code);

@@ -5,6 +5,8 @@
 
 // 1 for the first byte of a two-byte character (81h..9Fh, E0h..FCh).
 int sjis_lead_byte(int byte);
+// 1 for a byte that can follow a first byte (40h..7Eh, 80h..FCh).
+int sjis_trail_byte(int byte);
 
 // A character code: a single byte (00h..FFh) or lead << 8 | trail.
 // 0 when the code stands for no character.

@@ -169,6 +169,17 @@ TEST_F(LineInput, KeysEditTheFieldAndEnterGivesWhatItShows) {
          "ab"},
         {"a click does nothing", {"ab", click, "c", key_enter}, "abc", "abc"},
         {"Japanese text", {"ブロック", key_enter}, "ブロック", "ブロック"},
+        // A first byte that no second byte follows (found by fuzzing): the
+        // key after it went into the name, a NUL from a cursor key cut the
+        // name short, and its scan code came back as a key of its own.
+        {"a first byte before a cursor key goes with it",
+         {"ab", uint16_t{0x0083}, key_left, "c", key_enter},
+         "abc",
+         "abc"},
+        {"a first byte before a control code goes with it",
+         {"ab", uint16_t{0x0083}, key_tab, "c", key_enter},
+         "abc",
+         "abc"},
     };
     for (const Case& c : cases) {
         SetUp();
