@@ -125,8 +125,17 @@ static void take_screenshot(int64_t at_ns) {
 // Hands the waiting input to the machine at at_ns, a millisecond boundary
 // that no poll before this one has reached, and notes it for the recording.
 static void apply_pending(int64_t at_ns) {
-    for (int i = 0; i < pending_count; i++) {
+    int pressed = 0;  // buttons gone down in this millisecond, one bit each
+    int held = 0;     // Tab gone down in it
+    int i = 0;
+    for (; i < pending_count; i++) {
         const PendingInput& p = pendings[i];
+        // A press and its release in the same millisecond would leave the
+        // machine nothing to see: the release waits for the next one.
+        if (p.kind == pending_button && !p.b && (pressed & (1 << p.a))) break;
+        if (p.kind == pending_hold && !p.a && held) break;
+        if (p.kind == pending_button && p.b) pressed |= 1 << p.a;
+        if (p.kind == pending_hold && p.a) held = 1;
         switch (p.kind) {
             case pending_move:
                 if (p.a == mouse_driver.x && p.b == mouse_driver.y) break;
@@ -175,7 +184,8 @@ static void apply_pending(int64_t at_ns) {
             press_retrace = retrace_index(machine_clock.now_ns);
         }
     }
-    pending_count = 0;
+    memmove(pendings, pendings + i, static_cast<size_t>(pending_count - i) * sizeof pendings[0]);
+    pending_count -= i;
     recorder_flush();
 }
 
@@ -436,7 +446,19 @@ static void window_poll() {
 static void window_first_wait() {
     // The terminal's break stays the machine's; SDL must not turn it into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    int opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Without a display SDL falls back to drivers that show nothing; only
+    // someone who asks for one by name gets it.
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    if (opened && (!asked || !*asked)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetError("no X11 or Wayland display");
+            opened = 0;
+        }
+    }
+    if (!opened) {
         fprintf(stderr,
                 "zired: there is no display to open the window on (%s).\n"
                 "To run without a window, give the headless host a script:\n"
