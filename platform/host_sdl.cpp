@@ -307,8 +307,14 @@ static void handle_event(const SDL_Event& e) {
     }
 }
 
+static int64_t last_pump_ns;
+
+// Takes the host's events in, at most once a millisecond of real time.
 static void pump_events() {
     if (!window) return;
+    int64_t real = real_ns();
+    if (real - last_pump_ns < ns_per_ms) return;
+    last_pump_ns = real;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(e);
 }
@@ -417,9 +423,12 @@ static void idle_skip() {
         if (real_machine >= target) break;
         int wait_ms = static_cast<int>((target - real_machine + ns_per_ms - 1) / ns_per_ms);
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, wait_ms)) {
+        int woken = SDL_WaitEventTimeout(&e, wait_ms);
+        // The wait has just taken in whatever the host had.
+        last_pump_ns = real_ns();
+        if (woken) {
             handle_event(e);
-            pump_events();
+            while (SDL_PollEvent(&e)) handle_event(e);
         }
     }
     machine_clock.now_ns = target;

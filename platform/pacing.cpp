@@ -12,12 +12,36 @@ int machine_idle() {
     return machine_clock.now_ns - machine_clock.last_activity_ns > idle_after_ns;
 }
 
+// How far one idle step of a polling program may reach.
+static const int64_t idle_step_ns = 100 * ns_per_ms;
+
+// Retrace k starts at k * 10^11 / 5642 ns, rounded up, as the machine counts.
+static int64_t retrace_number(int64_t ns) {
+    return ns * 5642 / 100'000'000'000;
+}
+static int64_t retrace_start(int64_t k) {
+    return (k * 100'000'000'000 + 5641) / 5642;
+}
+
 int64_t idle_step_limit() {
-    int64_t limit = retrace_time_after(machine_clock.now_ns) - 1;
+    int64_t now = machine_clock.now_ns;
+    int64_t next = retrace_number(now) + 1;
+    int64_t until = next;
+    // A program that waits for retraces stands exactly on one: it sees each.
+    // A polling program is taken further, to just before a later retrace, so
+    // that an idle editor wakes only a few times a second, while the text
+    // cursor's blink (16 retraces lit, 16 dark) still shows on time.
+    if (retrace_time_after(now - 1) != now) {
+        int64_t furthest = retrace_number(now + idle_step_ns);
+        if (furthest > until) until = furthest;
+        int64_t blink = (next + 15) / 16 * 16;
+        if (text_screen.cursor_shown && blink < until) until = blink;
+    }
+    int64_t limit = retrace_start(until) - 1;
     if (machine_clock.timer_tick && machine_clock.timer_next_ns < limit) {
         limit = machine_clock.timer_next_ns;
     }
-    return limit < machine_clock.now_ns ? machine_clock.now_ns : limit;
+    return limit < now ? now : limit;
 }
 
 int terminal_break_take() {

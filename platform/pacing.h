@@ -14,8 +14,9 @@ static const int64_t idle_after_ns = 30 * ns_per_ms;
 // 1 while polls come in with nothing changing.
 int machine_idle();
 
-// How far an idle poll may move machine time: never past the next retrace,
-// so that every retrace is seen, nor past the next tick of the timer.
+// How far an idle poll may move machine time: to just before a retrace (the
+// next one when the program waits for retraces, one up to 100 ms on when it
+// polls), never past the text cursor's blink nor the timer's next tick.
 int64_t idle_step_limit();
 
 // The first millisecond boundary at or before ns, and after it.

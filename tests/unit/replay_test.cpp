@@ -74,7 +74,11 @@ TEST(Replay, ARecordingReadsBackAsTheSameTimeline) {
 
 void no_tick() {}
 
-TEST(Replay, IdleTimeIsSkippedUpToTheNextRetraceOrTick) {
+int64_t retrace_start(int k) {
+    return (k * 100'000'000'000LL + 5641) / 5642;
+}
+
+TEST(Replay, IdleTimeIsSkippedToJustBeforeARetrace) {
     machine_reset();
     machine_clock.now_ns = 100 * ms;
     machine_clock.last_activity_ns = 100 * ms - idle_after_ns;
@@ -82,16 +86,19 @@ TEST(Replay, IdleTimeIsSkippedUpToTheNextRetraceOrTick) {
     machine_clock.last_activity_ns--;
     EXPECT_TRUE(machine_idle());
 
-    // Just short of the next retrace, so that a retrace wait still sees it.
-    int64_t retrace = retrace_time_after(100 * ms);
-    EXPECT_EQ(idle_step_limit(), retrace - 1);
-    machine_clock.now_ns = retrace - 1;
-    EXPECT_EQ(idle_step_limit(), retrace - 1);
-    machine_clock.now_ns = retrace;
-    EXPECT_EQ(idle_step_limit(), retrace_time_after(retrace) - 1);
-
+    // A polling program: up to 100 ms on, to just before the retrace there.
+    text_screen.cursor_shown = 0;
+    EXPECT_EQ(idle_step_limit(), retrace_start(11) - 1);
+    // Waiting for retraces: just before the next one, so that each is seen.
+    machine_clock.now_ns = retrace_start(6);
+    EXPECT_EQ(idle_step_limit(), retrace_start(7) - 1);
+    // The text cursor blinks at every 16th retrace.
+    text_screen.cursor_shown = 1;
+    machine_clock.now_ns = retrace_start(14) + 1;
+    EXPECT_EQ(idle_step_limit(), retrace_start(16) - 1);
+    // The timer's next tick comes first.
     timer_hook(no_tick, 1000);
-    EXPECT_EQ(idle_step_limit(), retrace + ms);
+    EXPECT_EQ(idle_step_limit(), retrace_start(14) + 1 + ms);
     timer_hook(nullptr, 0);
     machine_reset();
 }
