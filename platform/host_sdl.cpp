@@ -27,6 +27,7 @@ int text_cursor_lit();
 // The machine may run this far behind real time before it gives up catching
 // up (the host was stopped or too busy); it is never ahead by more than a ms.
 static const int64_t lag_limit_ns = 100 * ns_per_ms;
+static const int64_t max_sleep_ns = 1000 * ns_per_ms;
 // A warp of the host pointer comes back as motion; older motion is stale.
 static const int64_t warp_echo_ns = 100 * ns_per_ms;
 
@@ -59,6 +60,7 @@ static int64_t press_real_ns = -1;
 static uint32_t press_ticks;
 static int press_x, press_y, press_color;
 static int64_t press_retrace;
+static int64_t compose_total_ns, present_total_ns, present_count;
 
 static int64_t real_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -343,11 +345,13 @@ static void take_input() {
 static void hold_to_real_time() {
     int64_t ahead = machine_clock.now_ns + real_origin_ns - real_ns();
     if (ahead > ns_per_ms) {
-        // Machine time never runs ahead of real time.
+        // Machine time never runs ahead of real time. The next poll sleeps
+        // again if one sleep was not enough.
+        if (ahead > max_sleep_ns) ahead = max_sleep_ns;
         std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
     } else if (ahead < -lag_limit_ns) {
         // Too far behind to catch up without racing: real time is let go.
-        real_origin_ns -= -ahead - lag_limit_ns;
+        real_origin_ns += -ahead - lag_limit_ns;
     }
 }
 
@@ -367,12 +371,14 @@ static void measure_frame() {
 }
 
 static void present() {
+    int64_t started = real_ns();
     // A pointer hidden only for a moment of drawing between two frames is
     // still shown, so that it does not flicker.
     int shown = mouse_driver.show_count;
     if (pointer_seen && shown < 0) mouse_driver.show_count = 0;
     compose_frame(frame, 1);
     mouse_driver.show_count = shown;
+    int64_t composed = real_ns();
     SDL_UpdateTexture(texture, nullptr, frame, screen_width * 4);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
@@ -381,7 +387,12 @@ static void present() {
     host_dirty = 0;
     pointer_seen = shown >= 0;
     last_present_retrace = retrace_index(machine_clock.now_ns);
-    if (measuring) measure_frame();
+    if (measuring) {
+        compose_total_ns += composed - started;
+        present_total_ns += real_ns() - started;
+        present_count++;
+        measure_frame();
+    }
 }
 
 // A new frame at the retrace, when something on the screen has changed.
@@ -393,7 +404,11 @@ static void present_if_due() {
         machine_clock.frame_dirty = 1;
     }
     int64_t retrace = retrace_index(machine_clock.now_ns);
-    if (host_dirty || (machine_clock.frame_dirty && retrace != last_present_retrace)) present();
+    int at_retrace = retrace != retrace_index(last_poll_ns);
+    if (host_dirty ||
+        (machine_clock.frame_dirty && at_retrace && retrace != last_present_retrace)) {
+        present();
+    }
 }
 
 static int64_t ms_ceil(int64_t ns) {
@@ -521,6 +536,11 @@ static void window_beeper(int frequency_hz, int on) {
 }
 
 static int window_finish(int status) {
+    if (measuring && present_count) {
+        fprintf(stderr, "zired: %lld frames shown, each %.2f ms to compose, %.2f ms in all\n",
+                static_cast<long long>(present_count), compose_total_ns / 1e6 / present_count,
+                present_total_ns / 1e6 / present_count);
+    }
     recorder_finish(machine_clock.now_ns);
     if (window) {
         audio_stop();

@@ -1,7 +1,8 @@
 # A session in the window driven through real X events: the pointer moves to
 # window (200, 200), which is screen dot (100, 100) at scale 2, paints a
 # stroke, clicks, takes a screenshot with F12 and ends with Esc, while the
-# session is recorded. The recording names the screen dots, and its replay
+# session is recorded; in the middle of it the program is stopped for half a
+# second. The recording names the screen dots, and its replay
 # without a window paints the same screen.
 set -u
 ZIRED_RECORD=session.zs "$DRIVER" > stdout.txt 2> stderr.txt &
@@ -17,6 +18,11 @@ xdotool mousedown 1
 for i in $(seq 1 20); do xdotool mousemove --window "$window" $((200 + i * 6)) $((200 + i * 3)); done
 sleep 0.1
 xdotool mouseup 1
+# Stopped for a while (as by the shell's Ctrl-Z), the machine goes on from
+# where it was instead of racing to catch up with the time it lost.
+kill -STOP $pid
+sleep 0.5
+kill -CONT $pid
 sleep 0.1
 xdotool mousemove --window "$window" 500 100
 sleep 0.1
@@ -25,6 +31,8 @@ sleep 0.2
 xdotool key F12
 sleep 0.3
 xdotool key Escape
+for i in $(seq 1 50); do kill -0 $pid 2> /dev/null && sleep 0.1; done
+kill -0 $pid 2> /dev/null && fail "the driver did not end within 5 s of Esc"
 wait $pid || fail "the driver ended with status $?"
 
 [ -f zired-0001.png ] || fail "F12 wrote no screenshot"
