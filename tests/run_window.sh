@@ -9,8 +9,8 @@
 # those of run_script.sh (program, args, env, copy, status).
 #
 # TEST.sh: a session driven through real X events; it runs inside the X
-# server in a fresh directory with $SRC, $BUILD, $FIXTURES, $ZIRED and $DRIVER
-# set and must exit with 0.
+# server in a fresh directory with $SRC, $BUILD, $FIXTURES, $ZIRED, $DRIVER and
+# $WINDOW_ASAN_OPTIONS (for the program in the window) set and must exit with 0.
 #
 # Exits with 77 (skipped) when xvfb-run is not installed.
 set -u
@@ -29,6 +29,11 @@ fi
 # A screen that holds the window at its default scale, and no sound device.
 xvfb=(xvfb-run -a -s "-screen 0 1600x1000x24")
 export SDL_AUDIODRIVER=dummy
+# The graphics stack under the window (Mesa, D-Bus) keeps memory to the end of
+# the process, from libraries that are unloaded by then; leaks of the program
+# itself are looked for in the headless runs.
+WINDOW_ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+export WINDOW_ASAN_OPTIONS
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zired-window.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -87,7 +92,7 @@ run() {
 
 runner=(env ZIRED_HOST=headless timeout 60)
 run headless || exit 1
-runner=(env -u ZIRED_HOST timeout 60 "${xvfb[@]}")
+runner=(env -u ZIRED_HOST ASAN_OPTIONS="$WINDOW_ASAN_OPTIONS" timeout 60 "${xvfb[@]}")
 run window || exit 1
 
 cd "$work"

@@ -5,7 +5,7 @@
 # second. The recording names the screen dots, and its replay
 # without a window paints the same screen.
 set -u
-ZIRED_RECORD=session.zs "$DRIVER" > stdout.txt 2> stderr.txt &
+ZIRED_RECORD=session.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS "$DRIVER" > stdout.txt 2> stderr.txt &
 pid=$!
 fail() { echo "$1"; echo "--- stderr"; cat stderr.txt; kill $pid 2> /dev/null; exit 1; }
 
