@@ -5,8 +5,23 @@
 // Read modes: which sections go into the pattern store.
 enum { read_images = 0, read_palette_and_images = 1, read_palette = 2 };
 
+// What the reader passed over. It goes on in each case as noted.
+enum PatternProblem {
+    problem_non_hex_digit,  // a row holds a character other than 0-9, A-F, a-f: read as 0
+    problem_short_row,      // a row of fewer than 32 characters: the missing dots are 0
+    problem_long_row,       // a row of more than 32 characters: the rest is dropped
+    problem_out_of_range,   // a palette index or level outside 0..15: the entry is not stored
+    problem_not_an_entry,  // palette text that is no entry of four numbers: skipped to its line end
+    problem_cut_short,     // the file ends inside a character (at its first row): not stored
+    problem_unknown_keyword,  // a "." whose line is no keyword: passed over
+    pattern_problem_count,
+};
+// Called with a PatternProblem and the 1-based line it was found on.
+typedef void (*PatternProblemHandler)(int problem, int line);
+
 // 0 when the file cannot be opened or read, 1 otherwise (whatever its content).
-int read_pattern_file(const char* path, int mode);
+// A handler, when given, hears of every problem in the file.
+int read_pattern_file(const char* path, int mode, PatternProblemHandler problem = nullptr);
 // Writes the palette and slots 0..save_count-1 to save_path and tells the
 // user the outcome on the status line.
 void write_pattern_file();

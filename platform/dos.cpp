@@ -2,6 +2,7 @@
 // streams, far memory from a fixed conventional memory, and the program's end.
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +14,7 @@
 #include "platform/model.h"
 #include "platform/sjis.h"
 
-enum { host_name_size = 1024, text_stream_count = 8, memory_block_count = 8 };
+enum { host_name_size = 1024, text_stream_count = 8, memory_block_count = 8, link_hop_limit = 32 };
 
 // A Shift_JIS name as the host's file system knows it: UTF-8 with "/".
 static int host_name(const char* name, char* out) {
@@ -76,8 +77,11 @@ FILE* dos_fopen(const char* name, const char* mode) {
         return nullptr;
     }
     int text_mode = strchr(mode, 'b') == nullptr;
-    char raw_mode[4] = {mode[0], 'b', 0, 0};
-    if (strchr(mode, '+')) raw_mode[2] = '+';
+    char raw_mode[5] = {mode[0], 'b', 0, 0, 0};
+    int at = 2;
+    if (strchr(mode, '+')) raw_mode[at++] = '+';
+    // "x": create a new file only, failing when the name is taken.
+    if (strchr(mode, 'x')) raw_mode[at++] = 'x';
     FILE* raw = fopen(path, raw_mode);
     if (!raw || !text_mode) return raw;
     for (TextStream& s : text_streams) {
@@ -113,6 +117,33 @@ int dos_remove(const char* name) {
     char path[host_name_size];
     if (host_name(name, path) < 0) return -1;
     return remove(path) == 0 ? 0 : -1;
+}
+
+int dos_true_name(const char* name, char* out, int out_size) {
+    char path[host_name_size];
+    if (host_name(name, path) < 0) return -1;
+    int hops = 0;
+    for (;;) {
+        struct stat st;
+        if (lstat(path, &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (++hops > link_hop_limit) return -1;
+        char target[host_name_size];
+        ssize_t n = readlink(path, target, sizeof target - 1);
+        if (n < 0) return -1;
+        target[n] = 0;
+        // A relative link is taken from the directory that holds it.
+        char* slash = strrchr(path, '/');
+        size_t keep = target[0] == '/' || !slash ? 0 : static_cast<size_t>(slash - path + 1);
+        if (keep + static_cast<size_t>(n) + 1 > sizeof path) return -1;
+        memcpy(path + keep, target, static_cast<size_t>(n) + 1);
+    }
+    if (hops == 0) {
+        // Not a link: the name as it was given, separators and all.
+        if (static_cast<int>(strlen(name)) + 1 > out_size) return -1;
+        memcpy(out, name, strlen(name) + 1);
+        return 0;
+    }
+    return utf8_to_sjis(path, out, out_size) < 0 ? -1 : 0;
 }
 
 int dos_copy_file_mode(const char* from, const char* to) {

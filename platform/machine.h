@@ -55,12 +55,17 @@ uint8_t console_attribute();
 
 // Files. Names are Shift_JIS with "\" or "/" separating directories. Mode
 // "r" and "w" are DOS text (CR dropped and Ctrl-Z ending the text on reading,
-// LF written as CR LF); "rb" and "wb" are binary.
+// LF written as CR LF); "rb" and "wb" are binary. An "x" after "w" creates a
+// new file only and fails when the name is taken.
 FILE* dos_fopen(const char* name, const char* mode);
 enum DosFileKind { dos_no_file = 0, dos_regular_file = 1, dos_directory = 2, dos_device = 3 };
 int dos_file_kind(const char* name);  // what the name denotes
 int dos_rename(const char* from, const char* to);  // 0 or -1
 int dos_remove(const char* name);                   // 0 or -1
+// The file that a write to the name reaches: a link comes back as the name of
+// the file it stands for, any other name as it was given. 0, or -1 when the
+// link cannot be followed or the result does not fit out_size bytes.
+int dos_true_name(const char* name, char* out, int out_size);
 // Mode bits of an existing file, for a file that replaces it.
 int dos_copy_file_mode(const char* from, const char* to);
 

@@ -27,9 +27,9 @@ struct MagMemory {
 MagSource mag_memory_source(MagMemory* memory);
 
 struct MagHeader {
-    int x1, y1, x2, y2;   // corners of the picture, inclusive
-    int width, height;    // x2 - x1 + 1, y2 - y1 + 1
-    int screen_mode;      // byte 3 of the header; bit 0 = 200-line picture
+    int x1, y1, x2, y2;      // corners of the picture, inclusive
+    int width, height;       // x2 - x1 + 1, y2 - y1 + 1
+    int screen_mode;         // byte 3 of the header; bit 0 = 200-line picture
     uint8_t palette[16][3];  // R, G, B bytes, the level in the high four bits
     // Where the sections start, counted from the file's start, and their sizes.
     uint32_t flag_a_offset, flag_a_size;
@@ -41,20 +41,23 @@ struct MagHeader {
 // that is not a well-formed 16-colour picture.
 int mag_read_header(const MagSource& source, MagHeader* header);
 
-// Bytes of work memory that mag_decode needs for this picture.
+// Bytes of work memory that mag_decode needs for this picture: the last 16
+// rows and the current one over the stored span, a row of flags and small
+// read buffers for the three sections (about 7.5 KB for 640 x 400).
 size_t mag_work_size(const MagHeader& header);
 
 // Called once per picture row, top to bottom, with one colour index 0..15 per
-// dot of the row (header.width of them).
+// dot of the row (header.width of them). row counts from 0 at y1.
 typedef void (*MagRowSink)(void* context, int row, const uint8_t* indices, int width);
 
-// Decodes the whole picture. work must hold mag_work_size bytes. Gives
-// mag_ok, or mag_bad_data when the file is damaged or cut short; rows already
-// handed to the sink stay handed.
+// Decodes the whole picture. work must hold mag_work_size bytes (else
+// mag_no_memory). Gives mag_ok, or mag_bad_data when the file is damaged or
+// cut short; rows already handed to the sink stay handed.
 int mag_decode(const MagSource& source, const MagHeader& header, uint8_t* work, size_t work_size,
                MagRowSink sink, void* context);
 
-// Bytes that mag_encode may need at most for a picture of this size.
+// Bytes that mag_encode may need at most for a picture of this size, at any
+// x1: the file at its largest plus the scratch it uses at the end of out.
 size_t mag_encode_bound(int width, int height, int comment_length);
 
 // Writes a 16-colour picture of width x height dots at (x1, y1), its indices

@@ -1,0 +1,334 @@
+// The editor's main loop: it polls the mouse and the keyboard, keeps the
+// coordinate display and the hover texts up to date, and hands each press to
+// the handler of the region under the pointer. A handler runs on every pass
+// while its button is down, so a held button repeats.
+#include "editor/main_loop.h"
+
+#include "display/text_layer.h"
+#include "editor/editor_screen.h"
+#include "editor/handlers.h"
+#include "editor/pattern_store.h"
+#include "editor/regions.h"
+#include "editor/status_line.h"
+#include "files/file_names.h"
+#include "files/file_selector.h"
+#include "files/pattern_file.h"
+#include "input/mouse.h"
+#include "platform/kit.h"
+#include "platform/machine.h"
+#include "platform/sjis.h"
+#include "startup/shutdown.h"
+#include "tools/tools.h"
+
+enum {
+    key_tab = 9,
+    key_enter = 13,
+    key_esc = 27,
+    button_left = 0,
+    button_right = 1,
+    // The loop's "nothing shown" marks: a dot outside the canvas, no tool,
+    // no character.
+    no_dot = 33,
+    no_tool = 17,
+    no_char = 29,
+    // The coordinate display after a tool, which writes it itself: reprinted
+    // at the next pass, inside the canvas or not.
+    dot_unknown = -1,
+};
+
+struct LoopState {
+    int running;
+    int last_dot_x, last_dot_y;
+    int last_hover_tool;
+    int last_hover_char;
+};
+static LoopState loop;
+
+// The tool table: what a tool does with the left and with the right button.
+// The exit tool has no action; run_tool ends the editor for it.
+typedef void (*ToolAction)(int button);
+struct ToolRow {
+    ToolAction on_left, on_right;
+};
+
+static void line_tool(int button) {
+    run_shape_tool(shape_line, button);
+}
+static void frame_tool(int button) {
+    run_shape_tool(shape_frame, button);
+}
+static void box_tool(int button) {
+    run_shape_tool(shape_filled_box, button);
+}
+static void undo_tool(int) {
+    undo_redo();
+}
+static void copy_character_tool(int) {
+    copy_character();
+}
+static void copy_region_tool(int) {
+    copy_region();
+}
+static void erase_tool(int) {
+    erase_character();
+}
+static void mask_tool(int) {
+    toggle_color_masks();
+}
+static void replace_tool(int) {
+    replace_color();
+}
+static void load_dialog(int) {
+    open_file_selector(selector_load);
+}
+static void save_dialog(int) {
+    open_file_selector(selector_save);
+}
+
+// A file message may be acknowledged with a press that is still down when
+// the tool returns; the main loop would take it for a new press of the tool
+// and read or write the file again.
+static void end_file_operation() {
+    wait_buttons_released();
+    dos_key_flush();
+}
+
+// The load tool's right button reads load_path with its palette, whatever
+// the start-up options were.
+static void load_direct(int) {
+    load_pattern_file();
+    refresh_all();
+    end_file_operation();
+}
+
+// The save tool's right button keeps the previous file as .bak and writes,
+// whether or not there was a previous file.
+static void save_file() {
+    make_backup(save_path);
+    write_pattern_file();
+}
+static void save_direct(int) {
+    save_file();
+    end_file_operation();
+}
+
+static const ToolRow tool_table[tool_count] = {
+    {line_tool, line_tool},
+    {run_circle_tool, run_circle_tool},
+    {frame_tool, frame_tool},
+    {box_tool, box_tool},
+    {run_fill_tool, run_fill_tool},
+    {shift_vertical, shift_vertical},
+    {shift_horizontal, shift_horizontal},
+    {rotate_quarter, rotate_quarter},
+    {undo_tool, undo_tool},
+    {copy_character_tool, copy_region_tool},
+    {erase_tool, erase_tool},
+    {mask_tool, mask_tool},
+    {replace_tool, replace_tool},
+    {load_dialog, load_direct},
+    {save_dialog, save_direct},
+    {nullptr, nullptr},
+};
+
+int run_tool(int x, int y, int button) {
+    int t = tool_at(x, y);
+    clear_status_line();
+    // The button stays lit while its tool runs.
+    toggle_tool_highlight(t);
+    // The exit tool leaves its button lit; a refused exit darkens it.
+    if (t == exit_tool) return 0;
+    const ToolRow& row = tool_table[t];
+    (button == button_left ? row.on_left : row.on_right)(button);
+    toggle_tool_highlight(t);
+    loop.last_dot_x = dot_unknown;
+    return 1;
+}
+
+// The region tables of the two buttons, tested in order with a fresh
+// pointer reading each; the first region that holds the pointer acts.
+struct RegionAction {
+    const ScreenRect* area;
+    int (*act)();  // 0 to ask for the exit
+};
+
+static int left_in_canvas() {
+    paint_dot();
+    return 1;
+}
+static int left_in_selector() {
+    select_char();
+    return 1;
+}
+static int left_in_tools() {
+    return run_tool(mouse_x, mouse_y, button_left);
+}
+static int left_in_colors() {
+    select_color(0);
+    return 1;
+}
+static int left_in_sliders() {
+    drag_sliders();
+    return 1;
+}
+static int right_in_canvas() {
+    pick_color();
+    return 1;
+}
+static int right_in_tools() {
+    return run_tool(mouse_x, mouse_y, button_right);
+}
+static int right_in_colors() {
+    select_color(1);
+    return 1;
+}
+
+static const RegionAction left_button_actions[] = {
+    {&canvas_area, left_in_canvas}, {&selector_area, left_in_selector}, {&tool_area, left_in_tools},
+    {&color_area, left_in_colors},  {&slider_area, left_in_sliders},
+};
+
+// The character selector and the sliders take no right button.
+static const RegionAction right_button_actions[] = {
+    {&canvas_area, right_in_canvas},
+    {&tool_area, right_in_tools},
+    {&color_area, right_in_colors},
+};
+
+template <int n>
+static int dispatch_press(const RegionAction (&actions)[n]) {
+    for (const RegionAction& a : actions) {
+        if (mouse_in_rect(a.area->x1, a.area->y1, a.area->x2, a.area->y2)) return a.act();
+    }
+    return 1;
+}
+
+int on_left_button() {
+    return dispatch_press(left_button_actions);
+}
+int on_right_button() {
+    return dispatch_press(right_button_actions);
+}
+
+struct KeyAction {
+    int character;
+    int (*act)();
+};
+
+static int key_swap_colors() {
+    swap_colors(&draw_color, &second_color);
+    draw_color_indicators();
+    return 1;
+}
+
+// ESC lights the exit button and asks for the exit.
+static int key_exit() {
+    toggle_tool_highlight(exit_tool);
+    return 0;
+}
+
+static const KeyAction key_actions[] = {
+    {key_tab, key_swap_colors},
+    {key_esc, key_exit},
+};
+
+int on_key(int character) {
+    for (const KeyAction& k : key_actions) {
+        if (k.character == character) return k.act();
+    }
+    return 1;
+}
+
+static int pointer_in(const ScreenRect& r) {
+    return mouse_x >= r.x1 && mouse_x <= r.x2 && mouse_y >= r.y1 && mouse_y <= r.y2;
+}
+
+static void update_coordinates() {
+    if (pointer_in(canvas_area)) {
+        int x = canvas_dot_x(mouse_x), y = canvas_dot_y(mouse_y);
+        if (x == loop.last_dot_x && y == loop.last_dot_y) return;
+        text_cursor_to(5, 23);
+        text_print("x: %2d y: %2d", x, y);
+        loop.last_dot_x = x;
+        loop.last_dot_y = y;
+    } else if (loop.last_dot_x < char_side) {
+        loop.last_dot_x = no_dot;
+        text_cursor_to(5, 23);
+        text_print("x:    y:   ");
+    }
+}
+
+// The status line names the tool or the character under the pointer, and is
+// cleared once when the pointer leaves them.
+static void update_hover_texts() {
+    if (pointer_in(tool_area)) {
+        int t = tool_at(mouse_x, mouse_y);
+        if (t != loop.last_hover_tool) {
+            show_status_line(tool_texts[t]);
+            loop.last_hover_tool = t;
+        }
+    } else if (loop.last_hover_tool < no_tool) {
+        loop.last_hover_tool = no_tool;
+        clear_status_line();
+    }
+    if (pointer_in(selector_area)) {
+        int n = selector_slot_at(mouse_x, mouse_y);
+        if (n != loop.last_hover_char) {
+            show_status_line(char_names[n]);
+            loop.last_hover_char = n;
+        }
+    } else if (loop.last_hover_char < no_char) {
+        loop.last_hover_char = no_char;
+        clear_status_line();
+    }
+}
+
+// One input a pass: the left button, else the right, else one key (the keys
+// typed meanwhile are dropped), else the window's close button, which asks
+// as ESC does.
+static void take_one_input() {
+    if (left_button()) {
+        loop.running = on_left_button();
+    } else if (right_button()) {
+        loop.running = on_right_button();
+    } else if (int key = bios_key_peek()) {
+        dos_key_flush();
+        loop.running = on_key(key & 0xFF);
+    } else if (close_button_take()) {
+        loop.running = on_key(key_esc);
+    }
+}
+
+// The exit question: a left click or Enter confirms; a right click or ESC
+// goes back to editing with the exit button dark again.
+static void confirm_exit() {
+    print_status_line(sjis("終了しますか？(YES-> 左 NO-> 右)"));
+    wait_buttons_released();
+    int k = wait_click_or_key();
+    if (right_button() || k == key_esc) {
+        toggle_tool_highlight(exit_tool);
+        loop.running = 1;
+    }
+    wait_buttons_released();
+    clear_status_line();
+}
+
+static void offer_save() {
+    wait_buttons_released();
+    print_status_line(sjis("セーブしますか？(YES-> 左 NO-> 右)"));
+    int k = wait_click_or_key();
+    if (left_button() || k == key_enter) save_file();
+}
+
+void main_loop() {
+    loop = {1, no_dot, no_dot, no_tool, no_char};
+    while (loop.running) {
+        mouse_read();
+        update_coordinates();
+        update_hover_texts();
+        take_one_input();
+        if (!loop.running) confirm_exit();
+    }
+    offer_save();
+    shutdown();
+}

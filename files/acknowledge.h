@@ -1,0 +1,22 @@
+// The messages of the pattern file's operations on the status line, each
+// acknowledged by a button or a key.
+#pragma once
+
+enum FileMessage {
+    message_save_cannot_open,
+    message_save_cannot_write,
+    message_saved,
+    message_load_cannot_open,
+    message_loaded,
+    file_message_count,
+};
+
+// Shows the message at column 14 of row 24, waits for it to be acknowledged
+// and removes it again.
+void acknowledge_file_message(int message);
+
+// The wait that acknowledges a message: both buttons up, the key buffer
+// emptied, then a button or a key (left in the buffer and then thrown away).
+// With release_after 1 it also waits for the buttons to come up again before
+// the key buffer is emptied the second time.
+void wait_acknowledgement(int release_after);

@@ -1,0 +1,283 @@
+// The pattern file's reader and writer, and the load and save that tell the
+// user how they went.
+#include "files/pattern_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "editor/pattern_store.h"
+#include "files/acknowledge.h"
+#include "files/file_replace.h"
+#include "platform/machine.h"
+
+enum {
+    keyword_line_bytes = 80,  // at most 79 characters and the NUL
+    section_keyword_count = 2,
+    keyword_palette = 0,
+    keyword_bitdata = 1,
+    keyword_none = -1,
+    palette_entry_numbers = 4,  // index, R, G, B
+    level_count = 16,
+    read_block_bytes = 512,
+    no_char = -2,        // nothing put back (EOF itself may be)
+    number_cap = 10000,  // larger numbers read as this: out of range in any case
+    row_text_bytes = char_side + 1,
+    char_text_bytes = char_side * row_text_bytes + 1,  // 32 rows and the empty line
+};
+
+static const char* const section_keywords[section_keyword_count] = {"palette", "bitdata"};
+static const char hex_digits[] = "0123456789ABCDEF";
+
+// The text as the sections read it: one character at a time, one of them put
+// back, with the number of the line it is on.
+struct PatternReader {
+    FILE* stream;
+    int mode;
+    PatternProblemHandler problem;
+    int line;    // the line of the next character, from 1
+    int pushed;  // a character put back, or no_char
+    int at, end;
+    char block[read_block_bytes];
+};
+
+static int next_char(PatternReader& r) {
+    int c = r.pushed;
+    if (c != no_char) {
+        r.pushed = no_char;
+    } else {
+        if (r.at == r.end) {
+            r.at = 0;
+            r.end = static_cast<int>(fread(r.block, 1, sizeof r.block, r.stream));
+            if (r.end == 0) return EOF;
+        }
+        c = static_cast<unsigned char>(r.block[r.at++]);
+    }
+    if (c == '\n') r.line++;
+    return c;
+}
+
+static void put_back(PatternReader& r, int c) {
+    r.pushed = c;
+    if (c == '\n') r.line--;
+}
+
+static void report(const PatternReader& r, int problem, int line) {
+    if (r.problem) r.problem(problem, line);
+}
+
+// The keyword line after a ".", up to its line end (which is consumed).
+static int read_keyword(PatternReader& r) {
+    char text[keyword_line_bytes];
+    int length = 0;
+    int too_long = 0;
+    for (int c = next_char(r); c != '\n' && c != EOF; c = next_char(r)) {
+        if (length < keyword_line_bytes - 1) {
+            text[length++] = static_cast<char>(c);
+        } else {
+            too_long = 1;
+        }
+    }
+    if (too_long) return keyword_none;
+    for (int k = 0; k < section_keyword_count; k++) {
+        int n = static_cast<int>(strlen(section_keywords[k]));
+        if (length == n && memcmp(text, section_keywords[k], static_cast<size_t>(n)) == 0) return k;
+    }
+    return keyword_none;
+}
+
+static int is_space(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A decimal integer with an optional sign that starts with c; the character
+// after it is put back. 0 when there is no digit.
+static int read_number(PatternReader& r, int c, int* value) {
+    int negative = c == '-';
+    if (c == '+' || c == '-') c = next_char(r);
+    if (c < '0' || c > '9') {
+        put_back(r, c);
+        return 0;
+    }
+    int v = 0;
+    for (; c >= '0' && c <= '9'; c = next_char(r)) {
+        if (v < number_cap) v = v * 10 + (c - '0');
+    }
+    put_back(r, c);
+    *value = negative ? -v : v;
+    return 1;
+}
+
+// Palette text that holds no entry is passed over to the end of its line.
+// A "/" where a number should be still ends the section.
+static void skip_palette_line(PatternReader& r) {
+    report(r, problem_not_an_entry, r.line);
+    int c = next_char(r);
+    if (c != '/') {
+        while (c != '\n' && c != EOF) c = next_char(r);
+    }
+    put_back(r, c);
+}
+
+// " %d, %d, %d, %d": white space may come before each number (line ends
+// too), none between a number and its comma.
+static void read_palette_entry(PatternReader& r) {
+    int values[palette_entry_numbers];
+    int entry_line = r.line;
+    for (int k = 0; k < palette_entry_numbers; k++) {
+        int c = next_char(r);
+        while (is_space(c)) c = next_char(r);
+        if (k == 0) {
+            if (c == '/' || c == EOF) {
+                put_back(r, c);
+                return;
+            }
+            entry_line = r.line;
+        }
+        if (!read_number(r, c, &values[k])) return skip_palette_line(r);
+        if (k == palette_entry_numbers - 1) break;
+        c = next_char(r);
+        if (c != ',') {
+            put_back(r, c);
+            return skip_palette_line(r);
+        }
+    }
+    for (int v : values) {
+        if (v < 0 || v >= level_count) return report(r, problem_out_of_range, entry_line);
+    }
+    if (r.mode == read_images) return;
+    for (int k = 0; k < 3; k++) {
+        pattern_set.palette[values[0]][k] = static_cast<int16_t>(values[k + 1]);
+    }
+}
+
+static void read_palette_section(PatternReader& r) {
+    for (;;) {
+        int c = next_char(r);
+        if (c == '/' || c == EOF) return;
+        if (c == '\n') continue;
+        put_back(r, c);
+        read_palette_entry(r);
+    }
+}
+
+static int hex_value(int c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Row y of a character: the text up to its line end, of which the first 32
+// characters are the dots x = 0..31. 0 when the text ends before the row.
+static int read_row(PatternReader& r, CharImage& image, int y) {
+    int row_line = r.line;
+    int length = 0;
+    int non_hex = 0;
+    for (;;) {
+        int c = next_char(r);
+        if (c == '\n') break;
+        if (c == EOF) {
+            if (length == 0) return 0;
+            break;
+        }
+        if (length < char_side) {
+            int v = hex_value(c);
+            if (v < 0) non_hex = 1;
+            image.dots[length * char_side + y] = static_cast<uint8_t>(v < 0 ? 0 : v);
+        }
+        if (length <= char_side) length++;
+    }
+    for (int x = length; x < char_side; x++) image.dots[x * char_side + y] = 0;
+    if (non_hex) report(r, problem_non_hex_digit, row_line);
+    if (length < char_side) report(r, problem_short_row, row_line);
+    if (length > char_side) report(r, problem_long_row, row_line);
+    return 1;
+}
+
+// Slots 0..26 in turn, each read whole before it is stored, so that a
+// character the file cuts short leaves its slot as it was.
+static void read_bitdata_section(PatternReader& r) {
+    CharImage image;
+    for (int slot = 0; slot < file_char_count; slot++) {
+        int c = next_char(r);
+        while (c == '\n') c = next_char(r);
+        if (c == '/' || c == EOF) return;
+        put_back(r, c);
+        int char_line = r.line;
+        for (int y = 0; y < char_side; y++) {
+            if (!read_row(r, image, y)) return report(r, problem_cut_short, char_line);
+        }
+        pattern_set.char_images[slot] = image;
+    }
+}
+
+int read_pattern_file(const char* path, int mode, PatternProblemHandler problem) {
+    FILE* f = dos_fopen(path, "r");
+    if (!f) return 0;
+    PatternReader r;
+    r.stream = f;
+    r.mode = mode;
+    r.problem = problem;
+    r.line = 1;
+    r.pushed = no_char;
+    r.at = r.end = 0;
+    // The top level looks only for the "." that starts a keyword line.
+    for (int c = next_char(r); c != EOF; c = next_char(r)) {
+        if (c != '.') continue;
+        int keyword_line = r.line;
+        int keyword = read_keyword(r);
+        if (keyword == keyword_palette) {
+            read_palette_section(r);
+        } else if (keyword == keyword_bitdata) {
+            if (mode != read_palette) read_bitdata_section(r);
+        } else {
+            report(r, problem_unknown_keyword, keyword_line);
+        }
+    }
+    // A name that opens but cannot be read (a directory) has no pattern.
+    int read = !ferror(f);
+    fclose(f);
+    return read;
+}
+
+static void write_pattern_text(FILE* out) {
+    fputs("\n.palette\n\n", out);
+    for (int i = 0; i < level_count; i++) {
+        const int16_t* rgb = pattern_set.palette[i];
+        fprintf(out, "%2d,%2d,%2d,%2d\n", i, rgb[0], rgb[1], rgb[2]);
+    }
+    fputs("\n/\n\n.bitdata\n\n", out);
+    int count = save_count;
+    if (count < 0) count = 0;
+    if (count > file_char_count) count = file_char_count;
+    char text[char_text_bytes];
+    for (int slot = 0; slot < count; slot++) {
+        // The file holds rows, the store columns.
+        for (int y = 0; y < char_side; y++) {
+            char* row = text + y * row_text_bytes;
+            for (int x = 0; x < char_side; x++) row[x] = hex_digits[char_dot(slot, x, y) & 15];
+            row[char_side] = '\n';
+        }
+        text[char_text_bytes - 1] = '\n';
+        fwrite(text, 1, sizeof text, out);
+    }
+    fputs("/\n", out);
+}
+
+void write_pattern_file() {
+    FileReplacement out;
+    int opened = replacement_open(&out, save_path);
+    if (opened != replace_opened) {
+        acknowledge_file_message(opened == replace_is_directory ? message_save_cannot_write
+                                                                : message_save_cannot_open);
+        return;
+    }
+    write_pattern_text(out.stream);
+    acknowledge_file_message(replacement_close(&out, 1) ? message_saved
+                                                        : message_save_cannot_write);
+}
+
+void load_pattern_file() {
+    int read = read_pattern_file(load_path, read_palette_and_images);
+    acknowledge_file_message(read ? message_loaded : message_load_cannot_open);
+}

@@ -1,0 +1,12 @@
+// The program's main, called by the machine's runtime with the command-line
+// words in Shift_JIS.
+#include "editor/main_loop.h"
+#include "platform/machine.h"
+#include "startup/start_editor.h"
+
+int program_main(int argc, char** argv) {
+    if (!start_editor(argc, argv)) return 1;
+    // The main loop ends in the shutdown.
+    main_loop();
+    return 0;
+}

@@ -1,0 +1,60 @@
+// The orderly end, which leaves the machine as DOS and the next program
+// expect it, and the break handler that takes the program there at once.
+#include "startup/shutdown.h"
+
+#include <cstdint>
+
+#include "display/pages.h"
+#include "display/text_layer.h"
+#include "editor/pattern_store.h"
+#include "input/mouse.h"
+#include "platform/kit.h"
+#include "platform/machine.h"
+
+static int shutdown_running;
+static int break_in_shutdown;
+
+void shutdown() {
+    shutdown_running = 1;
+    kit_memory_detach();
+    if (far_work_block) dos_free(far_work_block);
+    far_work_block = nullptr;
+    console_print("%c[2J", 27);
+
+    uint8_t levels[16][3];
+    for (int i = 0; i < 16; i++) {
+        for (int c = 0; c < 3; c++) levels[i][c] = static_cast<uint8_t>(default_palette[i][c]);
+    }
+    palette_table_load(levels);
+    palette_apply();
+    graphics_display_off();
+    keyboard_beep_unmute();
+    mouse_hide();
+
+    set_draw_page(1);
+    clear_draw_page();
+    set_draw_page(0);
+    clear_draw_page();
+    mouse_set_ratio(8, 8);
+    console_print("%c[>5l", 27);
+    console_print("%c[>1l", 27);
+    shutdown_running = 0;
+
+    // A break that came while the console was being restored ends the
+    // program now, as a break does.
+    if (break_in_shutdown) dos_exit(1);
+}
+
+void on_break(int signal_number) {
+    // The machine puts the default handling back before it calls the handler;
+    // taking the break again at once keeps a second break from cutting the
+    // shutdown short.
+    dos_set_break_handler(on_break);
+    if (signal_number != signal_interrupt) return;
+    if (shutdown_running) {
+        break_in_shutdown = 1;
+        return;
+    }
+    shutdown();
+    dos_exit(1);
+}

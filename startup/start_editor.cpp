@@ -1,0 +1,205 @@
+// The program's start, in its fixed order: the screens cleared, the work
+// memory, the options, the mouse driver, the pattern and palette files, the
+// summary and its confirmation, then what the editor needs to run.
+#include "startup/start_editor.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "display/pages.h"
+#include "display/text_layer.h"
+#include "editor/editor_screen.h"
+#include "editor/pattern_store.h"
+#include "files/file_names.h"
+#include "input/mouse.h"
+#include "platform/kit.h"
+#include "platform/machine.h"
+#include "platform/sjis.h"
+#include "startup/options.h"
+#include "startup/shutdown.h"
+#include "startup/splash_intro.h"
+
+enum {
+    paragraph_bytes = 16,
+    kit_paragraphs = 16000,
+    // One paragraph more than the kit gets, so that its area can start at a
+    // paragraph boundary wherever the block lies.
+    far_work_bytes = (kit_paragraphs + 1) * paragraph_bytes,
+    error_piece_bytes = 256,
+};
+
+static const char version_text[] = "0.99d";
+static const char date_text[] = "Jul 16 1995";
+
+// The usage text, one group of lines at a time.
+static const char* const usage_texts[] = {
+    "[使用法]\n> ZireD [Options]\n\n",
+    "    -l<filename>  読み込むパターンファイルを指定します。\n"
+    "                  デフォルトはvodad.ptnです。\n",
+    "    -s<filename>  書き込むパターンファイルを指定します。\n"
+    "                  デフォルトはvodad.ptnです。\n",
+    "    -p<filename>  パレット情報を別ファイルから読み込みます。\n",
+    "    -c<number>    パターンファイルに書き込むキャラクター数を指定します。\n",
+    "                  デフォルトは27です。\n",
+    "    -m<micky>     マウスのミッキー比（感度）を変更します。\n"
+    "                  デフォルトは8です。(2mm/dot)\n",
+    "    -g<speed>     マウスの強制移動時の速度を変更します。\n"
+    "                  デフォルトは2です。\n",
+    "    -v            バージョンを表示します。\n",
+    "    -h,-?         ヘルプを表示します。\n",
+};
+
+void print_usage() {
+    for (const char* text : usage_texts) console_print("%s", sjis(text));
+}
+
+void print_version() {
+    console_print("ZireD version  %s\n", version_text);
+    console_print("Last Modified  %s\n", date_text);
+}
+
+// Shift_JIS text to the host's standard error as UTF-8, a piece at a time
+// and never inside a two-byte character, so that a word of any length gets
+// through whole.
+static void error_print(const char* text) {
+    char utf8[4 * error_piece_bytes + 8];
+    while (*text) {
+        int n = 0;
+        while (text[n] && n < error_piece_bytes) {
+            n += sjis_lead_byte(static_cast<unsigned char>(text[n])) && text[n + 1] ? 2 : 1;
+        }
+        int written = sjis_to_utf8_lossy(text, n, utf8, sizeof utf8);
+        if (written > 0) fwrite(utf8, 1, static_cast<size_t>(written), stderr);
+        text += n;
+    }
+}
+
+void reserve_far_work_block() {
+    far_work_block = static_cast<uint8_t*>(dos_alloc(far_work_bytes));
+    if (!far_work_block) {
+        text_cursor_to(14, 24);
+        text_print("%s", sjis("メモリが確保できません"));
+        dos_exit(1);
+    }
+    uintptr_t at = reinterpret_cast<uintptr_t>(far_work_block);
+    uintptr_t to_boundary = (paragraph_bytes - at % paragraph_bytes) % paragraph_bytes;
+    kit_memory_attach(far_work_block + to_boundary, kit_paragraphs);
+}
+
+// A word that stops the program: the texts it asks for, then status 1.
+[[noreturn]] static void end_at_option(int outcome, const char* word) {
+    switch (outcome) {
+        case option_version:
+            print_version();
+            break;
+        case option_help:
+            print_version();
+            console_print("\n");
+            print_usage();
+            break;
+        case option_unknown:
+            error_print(sjis("オプションの指定が間違っています '"));
+            error_print(word);
+            error_print("'\n");
+            console_print("\n");
+            print_usage();
+            break;
+        case option_name_long: {
+            const char option[3] = {word[0], word[1], 0};
+            error_print(sjis("オプション "));
+            error_print(option);
+            error_print(sjis(" のファイル名が長すぎます（75バイトまで） '"));
+            error_print(word);
+            error_print("'\n");
+            break;
+        }
+    }
+    dos_exit(1);
+}
+
+// The user cancels at the confirmation: the memory and the console come back,
+// while the palette and the graphics, untouched so far, stay as they are.
+[[noreturn]] static void abort_start() {
+    kit_memory_detach();
+    dos_free(far_work_block);
+    far_work_block = nullptr;
+    console_print("%c[2J", 27);
+    console_print("%c[>1l", 27);
+    console_print("%c[>5l", 27);
+    mouse_set_ratio(8, 8);
+    dos_exit(1);
+}
+
+// Enter, space or "5" go on (1); ESC or the window's close button abort (0);
+// every other key is ignored.
+static int confirm_start() {
+    for (;;) {
+        if (close_button_take()) return 0;
+        if (!dos_key_waiting()) continue;
+        int c = dos_read_char();
+        // A key without a character comes as 0 and then its scan code, which
+        // is not a key of its own.
+        if (c == 0) {
+            dos_read_char();
+            continue;
+        }
+        if (c == 13 || c == ' ' || c == '5') return 1;
+        if (c == 27) return 0;
+    }
+}
+
+// The splash and the intro greet the user after the confirmation with -t,
+// each only when its file is there.
+static void greet_user() {
+    if (!intro_enabled) return;
+    if (file_exists("rokum.mag")) {
+        show_splash();
+    }
+    if (file_exists("vodad.efs")) {
+        run_intro();
+    }
+}
+
+int start_editor(int argc, char** argv) {
+    console_print("%c[2J", 27);
+    set_draw_page(1);
+    clear_draw_page();
+    set_draw_page(0);
+    clear_draw_page();
+    reserve_far_work_block();
+    palette_defaults_load();
+    take_program_dir(argc > 0 ? argv[0] : "");
+
+    StartupOptions options;
+    set_option_defaults(&options);
+    int stop_word = 0;
+    int outcome = take_options(argc, argv, &options, &stop_word);
+    if (outcome != options_taken) end_at_option(outcome, argv[stop_word]);
+
+    if (options.check_mouse) {
+        if (!check_mouse_driver()) {
+            error_print(sjis("マウスドライバを組み込んでください"));
+            return 0;
+        }
+    } else {
+        console_print("%s", sjis("マウスドライバのチェックを行いません\n"));
+    }
+    // The function-key row and the text cursor stay hidden while the program runs.
+    console_print("%c[>1h", 27);
+    console_print("%c[>5h", 27);
+
+    read_startup_files(&options);
+    print_summary(&options);
+    if (!confirm_start()) abort_start();
+    console_print("%c[2J", 27);
+
+    greet_user();
+    set_up_editor_screen(background_enabled);
+    // The pattern's own colours, also in place of a background picture's.
+    load_palette_registers();
+
+    // From here on a break ends the program through the shutdown.
+    dos_set_break_handler(on_break);
+    keyboard_beep_mute();
+    return 1;
+}

@@ -1,0 +1,154 @@
+#include "files/file_names.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "editor/pattern_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A name whose last byte is 5Ch, the second byte of "表" in Shift_JIS.
+const std::string ends_in_5c = "dir\\\x95\x5C";
+
+struct NameCase {
+    std::string name;
+    std::string expected;
+};
+
+TEST(FileNames, DefaultExtension) {
+    const NameCase cases[] = {
+        {"vodad", "vodad.ptn"},
+        {"vodad.ptn", "vodad.ptn"},
+        {"a:\\work.old\\set", "a:\\work.old\\set.ptn"},
+        {"a:\\work\\", "a:\\work\\"},
+        {"set.", "set."},
+        {"", ""},
+        {"a:/work/set", "a:/work/set.ptn"},
+        {"a:/work/", "a:/work/"},
+        // A "." after the last "/" counts even when a "\" follows it.
+        {"a:/work.v2\\set", "a:/work.v2\\set"},
+        {ends_in_5c, ends_in_5c},
+        {std::string(75, 'n'), std::string(75, 'n') + ".ptn"},
+        {std::string(76, 'n'), std::string(76, 'n')},
+    };
+    for (const NameCase& c : cases) {
+        char field[path_field_bytes] = {};
+        memcpy(field, c.name.c_str(), c.name.size() + 1);
+        add_default_extension(field);
+        EXPECT_EQ(std::string(field), c.expected) << c.name;
+    }
+}
+
+TEST(FileNames, BackupName) {
+    const NameCase cases[] = {
+        {"vodad.ptn", "vodad.bak"},
+        {"a:\\work\\vodad.ptn", "a:\\work\\vodad.bak"},
+        {"a:\\work.old\\set", "a:\\work.old\\set.bak"},
+        {"set.tar.ptn", "set.tar.bak"},
+        {"set.", "set.bak"},
+        {"a:/work/set", "a:/work/set.bak"},
+        {"a:/work.v2\\set", "a:/work.v2\\set.bak"},
+        {"set.bak", "set.bak"},
+        {ends_in_5c, ends_in_5c + ".bak"},
+        {std::string(75, 'n'), std::string(75, 'n') + ".bak"},
+        {std::string(75, 'n') + ".p", std::string(75, 'n') + ".bak"},
+    };
+    for (const NameCase& c : cases) {
+        char out[path_field_bytes];
+        EXPECT_EQ(backup_name(c.name.c_str(), out), 1) << c.name;
+        EXPECT_EQ(std::string(out), c.expected) << c.name;
+    }
+    // Names whose backup name would not fit an 80-byte field.
+    for (const std::string& name : {std::string(76, 'n'), std::string(76, 'n') + ".p"}) {
+        char out[path_field_bytes];
+        EXPECT_EQ(backup_name(name.c_str(), out), 0) << name;
+        EXPECT_STREQ(out, "");
+    }
+}
+
+class FilesOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/zired-names.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        previous_dir = fs::current_path();
+        fs::current_path(dir);
+    }
+    void TearDown() override {
+        fs::current_path(previous_dir);
+        fs::remove_all(dir);
+    }
+    static std::string read_bytes(const char* name) {
+        std::ifstream in(name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void write_bytes(const char* name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    fs::path dir, previous_dir;
+};
+
+TEST_F(FilesOnDisk, FileExists) {
+    fs::create_directory("work");
+    write_bytes(".hidden", "");
+    write_bytes("set.ptn", "");
+    write_bytes("\xE8\xA1\xA8.ptn", "");  // "表.ptn" on the host
+    struct Case {
+        const char* name;
+        int exists;
+    };
+    const Case cases[] = {
+        {"work", 1},
+        {"work/", 1},
+        {".hidden", 1},
+        {"set.ptn", 1},
+        {"work\\..\\set.ptn", 1},
+        {"\x95\x5C.ptn", 1},
+        {"none.ptn", 0},
+        {"none/set.ptn", 0},
+        {"*.ptn", 0},
+        {"set.pt?", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(file_exists(c.name), c.exists) << c.name;
+}
+
+TEST_F(FilesOnDisk, TheBackupIsADosTextCopy) {
+    // Bare line ends, a line longer than a piece, a NUL, and a Ctrl-Z that
+    // ends the text.
+    const std::string long_line(300, 'x');
+    const std::string nul(1, '\0');
+    const std::string text = "one\n" + long_line + "\r\nnul" + nul + "byte\n\x1a" + "after\n";
+    write_bytes("set.ptn", text);
+    ASSERT_EQ(make_backup("set.ptn"), 1);
+    EXPECT_EQ(read_bytes("set.bak"), "one\r\n" + long_line + "\r\nnul" + nul + "byte\r\n");
+    EXPECT_EQ(read_bytes("set.ptn"), text);
+}
+
+TEST_F(FilesOnDisk, NothingToCopyMakesNoBackup) {
+    fs::create_directory("folder.ptn");
+    write_bytes("set.bak", "kept");
+    const std::string long_name = std::string(76, 'n');
+    write_bytes(long_name.c_str(), "long");
+    for (const char* name : {"none.ptn", "folder.ptn", "set.bak", long_name.c_str(), "/dev/null"}) {
+        EXPECT_EQ(make_backup(name), 0) << name;
+    }
+    EXPECT_EQ(read_bytes("set.bak"), "kept");
+    EXPECT_FALSE(fs::exists("none.bak"));
+    EXPECT_FALSE(fs::exists("folder.bak"));
+    EXPECT_FALSE(fs::exists("/dev/null.bak"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 3);
+}
+
+}  // namespace

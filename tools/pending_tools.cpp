@@ -1,0 +1,19 @@
+// The tools that are still to come. Until each is built its button lights and
+// darkens and nothing else happens; every definition here goes when the real
+// one takes its place.
+#include "files/file_selector.h"
+#include "tools/tools.h"
+
+void run_shape_tool(int, int) {}
+void run_circle_tool(int) {}
+void run_fill_tool(int) {}
+void shift_vertical(int) {}
+void shift_horizontal(int) {}
+void rotate_quarter(int) {}
+void undo_redo() {}
+void copy_character() {}
+void copy_region() {}
+void erase_character() {}
+void toggle_color_masks() {}
+void replace_color() {}
+void open_file_selector(int) {}
