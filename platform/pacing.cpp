@@ -25,18 +25,18 @@ static int64_t retrace_start(int64_t k) {
 
 int64_t idle_step_limit() {
     int64_t now = machine_clock.now_ns;
+    // A retrace wait has just ended: the program goes on at once. A program
+    // that waits for retraces is held to real time by the host's sleep.
+    if (retrace_time_after(now - 1) == now) return now;
+    // A polling program is taken to just before a retrace up to 100 ms on, so
+    // that an idle editor wakes only a few times a second, while a poll of
+    // the controller's status still sees that retrace and the text cursor's
+    // blink (16 retraces lit, 16 dark) still shows on time.
     int64_t next = retrace_number(now) + 1;
-    int64_t until = next;
-    // A program that waits for retraces stands exactly on one: it sees each.
-    // A polling program is taken further, to just before a later retrace, so
-    // that an idle editor wakes only a few times a second, while the text
-    // cursor's blink (16 retraces lit, 16 dark) still shows on time.
-    if (retrace_time_after(now - 1) != now) {
-        int64_t furthest = retrace_number(now + idle_step_ns);
-        if (furthest > until) until = furthest;
-        int64_t blink = (next + 15) / 16 * 16;
-        if (text_screen.cursor_shown && blink < until) until = blink;
-    }
+    int64_t until = retrace_number(now + idle_step_ns);
+    if (until < next) until = next;
+    int64_t blink = (next + 15) / 16 * 16;
+    if (text_screen.cursor_shown && blink < until) until = blink;
     int64_t limit = retrace_start(until) - 1;
     if (machine_clock.timer_tick && machine_clock.timer_next_ns < limit) {
         limit = machine_clock.timer_next_ns;

@@ -89,9 +89,9 @@ TEST(Replay, IdleTimeIsSkippedToJustBeforeARetrace) {
     // A polling program: up to 100 ms on, to just before the retrace there.
     text_screen.cursor_shown = 0;
     EXPECT_EQ(idle_step_limit(), retrace_start(11) - 1);
-    // Waiting for retraces: just before the next one, so that each is seen.
+    // A retrace wait has just ended: the program goes on at once.
     machine_clock.now_ns = retrace_start(6);
-    EXPECT_EQ(idle_step_limit(), retrace_start(7) - 1);
+    EXPECT_EQ(idle_step_limit(), retrace_start(6));
     // The text cursor blinks at every 16th retrace.
     text_screen.cursor_shown = 1;
     machine_clock.now_ns = retrace_start(14) + 1;
