@@ -321,12 +321,21 @@ static void pump_events() {
     while (SDL_PollEvent(&e)) handle_event(e);
 }
 
+// The user is told that the window is theirs once the script has run out
+// and the program has not ended by itself soon after.
+static const int64_t hand_over_after_ns = 1000 * ns_per_ms;
+static int64_t hand_over_ns = -1;
+
 static void play_script(int64_t now) {
+    if (hand_over_ns >= 0 && now >= hand_over_ns) {
+        hand_over_ns = -1;
+        fprintf(stderr, "zired: the script has run out; the window takes your input\n");
+    }
     if (!script_playing) return;
     script_player_run_due(now);
     if (script_player_next_ns() == INT64_MAX) {
         script_playing = 0;
-        if (window) fprintf(stderr, "zired: the script has run out; the window takes your input\n");
+        if (!script_player_failed()) hand_over_ns = now + hand_over_after_ns;
     }
 }
 
