@@ -2,7 +2,7 @@
 # summary is confirmed with Enter, a stroke is painted in the canvas, F12
 # takes a screenshot, and Esc leaves with the file saved. Replayed without a
 # window in a fresh directory, the recording saves the same pattern file and
-# takes the same screenshot.
+# takes the same screenshot, and so does its replay in the window.
 set -u
 [ -x "$ZIRED" ] || { echo "no editor built: nothing to test"; exit 0; }
 ZIRED_RECORD=session.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS "$ZIRED" > stdout.txt 2> stderr.txt &
@@ -41,3 +41,9 @@ mkdir replay
   { cat replay/stderr.txt; fail "the replay failed"; }
 cmp -s vodad.ptn replay/vodad.ptn || fail "the replay saved another pattern file"
 cmp -s zired-0001.png replay/zired-0001.png || fail "the replay shows another screen"
+
+mkdir window_replay
+(cd window_replay && ZIRED_SCRIPT=../session.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS "$ZIRED" \
+  > stdout.txt 2> stderr.txt) || { cat window_replay/stderr.txt; fail "the replay in the window failed"; }
+cmp -s vodad.ptn window_replay/vodad.ptn || fail "the replay in the window saved another file"
+cmp -s zired-0001.png window_replay/zired-0001.png || fail "the replay in the window shows another screen"
