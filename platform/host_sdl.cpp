@@ -4,7 +4,6 @@
 // idle machine sleeps on the host's events, so that a session can be
 // recorded and replayed poll for poll.
 #include <SDL.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,10 +14,12 @@
 #include "platform/host.h"
 #include "platform/host_audio.h"
 #include "platform/host_keys.h"
+#include "platform/host_measure.h"
 #include "platform/key_codes.h"
 #include "platform/machine.h"
 #include "platform/model.h"
 #include "platform/pacing.h"
+#include "platform/pending_input.h"
 #include "platform/recorder.h"
 #include "platform/script_player.h"
 
@@ -45,22 +46,11 @@ static int last_cursor_lit = -1;
 static int host_dirty;                // the window needs drawing again (exposed, resized)
 static int pointer_seen;              // the driver's pointer has shown since the last frame
 static int last_x = -1, last_y = -1;  // the host pointer, in screen dots
+static int tab_down;                  // as the host's keyboard last said
 
 static int warp_pending;
 static int warp_x, warp_y;
 static int64_t warp_until_ns;
-
-static int next_shot_number = 1;
-
-// Measurements for the benchmarks (ZIRED_MEASURE=1).
-static int measuring;
-static int64_t started_ns;
-static int first_frame_shown;
-static int64_t press_real_ns = -1;
-static uint32_t press_ticks;
-static int press_x, press_y, press_color;
-static int64_t press_retrace;
-static int64_t compose_total_ns, present_total_ns, present_count;
 
 static int64_t real_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -70,125 +60,6 @@ static int64_t real_ns() {
 
 static int64_t retrace_index(int64_t ns) {
     return ns * 5642 / 100'000'000'000;
-}
-
-// ---- Input waiting for the machine -------------------------------------
-
-enum PendingKind {
-    pending_move,
-    pending_move_by,
-    pending_button,
-    pending_key,
-    pending_hold,
-    pending_break,
-    pending_close,
-    pending_shot,
-};
-struct PendingInput {
-    PendingKind kind;
-    int a, b;
-};
-enum { pending_size = 256 };
-static PendingInput pendings[pending_size];
-static int pending_count;
-
-static void queue(PendingKind kind, int a = 0, int b = 0) {
-    // Of a run of moves only the last one matters to the machine.
-    if (kind == pending_move && pending_count > 0 &&
-        pendings[pending_count - 1].kind == pending_move) {
-        pendings[pending_count - 1] = {kind, a, b};
-        return;
-    }
-    if (pending_count == pending_size) return;
-    pendings[pending_count++] = {kind, a, b};
-}
-
-static int dot_color(int x, int y) {
-    int offset = y * plane_line_bytes + x / 8;
-    int mask = 0x80 >> (x % 8);
-    int color = 0;
-    for (int p = 0; p < 4; p++) {
-        if (graphics_hw.planes[graphics_hw.display_page][p][offset] & mask) color |= 1 << p;
-    }
-    return color;
-}
-
-// A screenshot next to the files, under a name that is not taken yet.
-static void take_screenshot(int64_t at_ns) {
-    char name[32];
-    struct stat st;
-    do {
-        snprintf(name, sizeof name, "zired-%04d.png", next_shot_number++);
-    } while (stat(name, &st) == 0 && next_shot_number < 10000);
-    if (write_screen_shot(name, 0) == 0) fprintf(stderr, "zired: wrote %s\n", name);
-    recorder_shot(at_ns, name);
-}
-
-// Hands the waiting input to the machine at at_ns, a millisecond boundary
-// that no poll before this one has reached, and notes it for the recording.
-static void apply_pending(int64_t at_ns) {
-    int pressed = 0;  // buttons gone down in this millisecond, one bit each
-    int held = 0;     // Tab gone down in it
-    int i = 0;
-    for (; i < pending_count; i++) {
-        const PendingInput& p = pendings[i];
-        // A press and its release in the same millisecond would leave the
-        // machine nothing to see: the release waits for the next one.
-        if (p.kind == pending_button && !p.b && (pressed & (1 << p.a))) break;
-        if (p.kind == pending_hold && !p.a && held) break;
-        if (p.kind == pending_button && p.b) pressed |= 1 << p.a;
-        if (p.kind == pending_hold && p.a) held = 1;
-        switch (p.kind) {
-            case pending_move:
-                if (p.a == mouse_driver.x && p.b == mouse_driver.y) break;
-                input_pointer_to(p.a, p.b);
-                recorder_move(at_ns, p.a, p.b);
-                break;
-            case pending_move_by: {
-                int x = mouse_driver.x, y = mouse_driver.y;
-                int64_t activity = machine_clock.last_activity_ns;
-                input_pointer_by(p.a, p.b);
-                // What the driver made of it, as a position the replay can set.
-                if (mouse_driver.x != x || mouse_driver.y != y ||
-                    machine_clock.last_activity_ns != activity) {
-                    recorder_move(at_ns, mouse_driver.x, mouse_driver.y);
-                }
-                break;
-            }
-            case pending_button:
-                input_button(p.a, p.b);
-                recorder_button(at_ns, p.a, p.b);
-                break;
-            case pending_key:
-                input_key(static_cast<uint16_t>(p.a));
-                recorder_key(at_ns, static_cast<uint16_t>(p.a));
-                break;
-            case pending_hold:
-                input_key_hold(tab_key_group, tab_key_bit, p.a);
-                recorder_hold_tab(at_ns, p.a);
-                break;
-            case pending_break:
-                input_break();
-                recorder_break(at_ns);
-                break;
-            case pending_close:
-                input_close();
-                recorder_close_button(at_ns);
-                break;
-            case pending_shot:
-                take_screenshot(at_ns);
-                break;
-        }
-        if (measuring && p.kind == pending_button && p.a == 0 && p.b) {
-            press_x = mouse_driver.x;
-            press_y = mouse_driver.y;
-            press_color = dot_color(press_x, press_y);
-            press_retrace = retrace_index(machine_clock.now_ns);
-        }
-    }
-    memmove(pendings, pendings + i, static_cast<size_t>(pending_count - i) * sizeof pendings[0]);
-    pending_count -= i;
-    recorder_flush();
 }
 
 // ---- Host events -------------------------------------------------------
@@ -214,7 +85,7 @@ static void pointer_at(int x, int y) {
     }
     last_x = x;
     last_y = y;
-    queue(pending_move, x, y);
+    pending_queue(pending_move, x, y);
 }
 
 static void on_key_down(const SDL_KeyboardEvent& k) {
@@ -228,16 +99,19 @@ static void on_key_down(const SDL_KeyboardEvent& k) {
             }
             return;
         case host_key_screenshot:
-            if (!k.repeat) queue(pending_shot);
+            if (!k.repeat) pending_queue(pending_shot);
             return;
         case host_key_break:
-            if (!k.repeat) queue(pending_break);
+            if (!k.repeat) pending_queue(pending_break);
             return;
         case host_key_to_machine:
             if (script_playing) return;
             // Tab is also sensed as a held key.
-            if (k.keysym.sym == SDLK_TAB && !k.repeat) queue(pending_hold, 1);
-            queue(pending_key, key.word);
+            if (k.keysym.sym == SDLK_TAB && !tab_down) {
+                tab_down = 1;
+                pending_queue(pending_hold, 1);
+            }
+            pending_queue(pending_key, key.word);
             return;
         case host_key_ignored:
             return;
@@ -245,20 +119,21 @@ static void on_key_down(const SDL_KeyboardEvent& k) {
 }
 
 static void let_tab_go() {
-    if (keyboard_bios.groups[tab_key_group] & (1 << tab_key_bit)) queue(pending_hold, 0);
+    if (tab_down) pending_queue(pending_hold, 0);
+    tab_down = 0;
 }
 
 static void handle_event(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             // The program decides what the close button does; nothing ends here.
-            queue(pending_close);
+            pending_queue(pending_close);
             break;
         case SDL_MOUSEMOTION:
             if (script_playing) break;
             if (capture) {
                 if (e.motion.xrel || e.motion.yrel) {
-                    queue(pending_move_by, e.motion.xrel, e.motion.yrel);
+                    pending_queue(pending_move_by, e.motion.xrel, e.motion.yrel);
                 }
             } else {
                 pointer_at(e.motion.x, e.motion.y);
@@ -273,10 +148,9 @@ static void handle_event(const SDL_Event& e) {
             }
             int button = e.button.button == SDL_BUTTON_LEFT ? 0 : 1;
             int down = e.type == SDL_MOUSEBUTTONDOWN;
-            queue(pending_button, button, down);
+            pending_queue(pending_button, button, down);
             if (measuring && button == 0 && down) {
-                press_real_ns = real_ns();
-                press_ticks = e.button.timestamp;
+                measure_press_taken(real_ns(), e.button.timestamp);
             }
             break;
         }
@@ -290,7 +164,7 @@ static void handle_event(const SDL_Event& e) {
             if (script_playing) break;
             uint16_t words[64];
             int n = typed_key_words(e.text.text, words, 64);
-            for (int i = 0; i < n; i++) queue(pending_key, words[i]);
+            for (int i = 0; i < n; i++) pending_queue(pending_key, words[i]);
             break;
         }
         case SDL_WINDOWEVENT:
@@ -344,9 +218,9 @@ static void take_input() {
     int64_t now = machine_clock.now_ns;
     play_script(now);
     if (ms_floor(now) <= last_poll_ns) return;
-    if (terminal_break_take()) queue(pending_break);
+    if (terminal_break_take()) pending_queue(pending_break);
     pump_events();
-    if (pending_count) apply_pending(ms_floor(now));
+    if (pending_waiting()) pending_apply(ms_floor(now));
 }
 
 // ---- Pacing and frames -------------------------------------------------
@@ -361,21 +235,6 @@ static void hold_to_real_time() {
     } else if (ahead < -lag_limit_ns) {
         // Too far behind to catch up without racing: real time is let go.
         real_origin_ns += -ahead - lag_limit_ns;
-    }
-}
-
-static void measure_frame() {
-    if (!first_frame_shown) {
-        first_frame_shown = 1;
-        fprintf(stderr, "zired: start to first frame %.1f ms\n", (real_ns() - started_ns) / 1e6);
-    }
-    if (press_real_ns >= 0 && dot_color(press_x, press_y) != press_color) {
-        fprintf(stderr,
-                "zired: input to screen %.2f ms (%u ms by SDL's timestamps), %lld retrace(s) "
-                "after the press reached the machine\n",
-                (real_ns() - press_real_ns) / 1e6, SDL_GetTicks() - press_ticks,
-                static_cast<long long>(retrace_index(machine_clock.now_ns) - press_retrace));
-        press_real_ns = -1;
     }
 }
 
@@ -396,12 +255,7 @@ static void present() {
     host_dirty = 0;
     pointer_seen = shown >= 0;
     last_present_retrace = retrace_index(machine_clock.now_ns);
-    if (measuring) {
-        compose_total_ns += composed - started;
-        present_total_ns += real_ns() - started;
-        present_count++;
-        measure_frame();
-    }
+    if (measuring) measure_frame(real_ns(), composed - started, real_ns() - started);
 }
 
 // A new frame at the retrace, when something on the screen has changed.
@@ -436,7 +290,7 @@ static void idle_skip() {
     int input_due = 0;
     while (window) {
         int64_t real_machine = real_ns() - real_origin_ns;
-        if (pending_count || terminal_break) {
+        if (pending_waiting() || terminal_break) {
             int64_t at = ms_ceil(real_machine > now ? real_machine : now + 1);
             if (at < target) {
                 target = at;
@@ -458,8 +312,8 @@ static void idle_skip() {
     machine_clock.now_ns = target;
     play_script(target);
     if (input_due) {
-        if (terminal_break_take()) queue(pending_break);
-        if (pending_count) apply_pending(target);
+        if (terminal_break_take()) pending_queue(pending_break);
+        if (pending_waiting()) pending_apply(target);
     }
 }
 
@@ -545,11 +399,7 @@ static void window_beeper(int frequency_hz, int on) {
 }
 
 static int window_finish(int status) {
-    if (measuring && present_count) {
-        fprintf(stderr, "zired: %lld frames shown, each %.2f ms to compose, %.2f ms in all\n",
-                static_cast<long long>(present_count), compose_total_ns / 1e6 / present_count,
-                present_total_ns / 1e6 / present_count);
-    }
+    if (measuring) measure_finish();
     recorder_finish(machine_clock.now_ns);
     if (window) {
         audio_stop();
@@ -593,7 +443,7 @@ static void record_script_input(const ScriptEvent& e) {
 
 // Takes the settings of a run: 0, or 2 after printing why it cannot start.
 int window_start(const char* script_path, const char* record_path, int argc, char** argv) {
-    started_ns = real_ns();
+    measure_start(real_ns());
     const char* s = getenv("ZIRED_SCALE");
     if (s && *s) {
         int n = atoi(s);
