@@ -3,14 +3,17 @@
 #include "display/planar.h"
 
 #include "display/line_walk.h"
-
 #include "platform/machine.h"
 
 int color_mode_16;
 
-static int on_screen(int x, int y) { return x >= 0 && x <= screen_last_x && y >= 0 && y <= screen_last_y; }
+static int on_screen(int x, int y) {
+    return x >= 0 && x <= screen_last_x && y >= 0 && y <= screen_last_y;
+}
 
 void plane_write(int offset, int mask, int color) {
+    // An offset off the planes would reach other memory: it writes nothing.
+    if (offset < 0 || offset >= plane_bytes) return;
     uint8_t* const* planes = graphics_planes();
     uint8_t bits = static_cast<uint8_t>(mask);
     for (int p = 0; p < plane_count; p++) {

@@ -189,6 +189,7 @@ void* dos_alloc(long bytes) {
 }
 
 void dos_free(void* block) {
+    if (!block) return;
     long start = static_cast<uint8_t*>(block) - conventional;
     for (int i = 0; i < memory_block_used; i++) {
         if (memory_blocks[i].start != start) continue;

@@ -18,15 +18,27 @@ static const int64_t retrace_rate = 5642;
 
 static int64_t floor_div(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-int64_t retrace_time_after(int64_t ns) {
-    int64_t k = floor_div(ns * retrace_rate, retrace_scale) + 1;
-    return (k * retrace_scale + retrace_rate - 1) / retrace_rate;
+// Every 100 s holds exactly 5642 retraces: whole hundreds of seconds are
+// split off first, so that no product overflows however long the machine runs.
+int64_t retrace_index_at(int64_t ns) {
+    int64_t hundreds = floor_div(ns, retrace_scale);
+    int64_t rest = ns - hundreds * retrace_scale;
+    return hundreds * retrace_rate + rest * retrace_rate / retrace_scale;
 }
+
+static int64_t retrace_start(int64_t k) {
+    int64_t hundreds = floor_div(k, retrace_rate);
+    int64_t rest = k - hundreds * retrace_rate;
+    return hundreds * retrace_scale + (rest * retrace_scale + retrace_rate - 1) / retrace_rate;
+}
+
+int64_t retrace_time_after(int64_t ns) { return retrace_start(retrace_index_at(ns) + 1); }
 
 void machine_reset() {
     graphics_reset();
     text_reset();
     keyboard_reset();
+    mouse_driver = MouseDriver{};
     mouse_reset();
     machine_clock = MachineClock{};
     machine_clock.write_ns = 10'000;
@@ -85,6 +97,8 @@ void machine_user_wait() {
 }
 
 void timer_hook(void (*tick)(), long period_us) {
+    // A timer that never waits would tick without end: none is taken.
+    if (period_us <= 0) tick = nullptr;
     machine_clock.timer_tick = tick;
     machine_clock.timer_period_ns = static_cast<int64_t>(period_us) * 1000;
     machine_clock.timer_next_ns = machine_clock.now_ns + machine_clock.timer_period_ns;

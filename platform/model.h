@@ -90,8 +90,10 @@ struct MachineClock {
 };
 extern MachineClock machine_clock;
 
-// Machine time.
+// Machine time: the start of the first retrace after ns, and the number of
+// the last retrace that started at or before ns (retrace 0 starts at 0).
 int64_t retrace_time_after(int64_t ns);
+int64_t retrace_index_at(int64_t ns);
 void machine_poll();  // every driver call, key look and port read passes here
 void machine_note_activity();
 void machine_mark_frame();

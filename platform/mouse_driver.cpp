@@ -21,7 +21,11 @@ void mouse_install(int present, int nec) {
 }
 
 void mouse_reset() {
+    // The buttons are the mouse's, not the driver's: a reset keeps them.
+    int left = mouse_driver.left, right = mouse_driver.right;
     memset(&mouse_driver, 0, sizeof mouse_driver);
+    mouse_driver.left = left;
+    mouse_driver.right = right;
     mouse_driver.installed = driver_present;
     mouse_driver.nec = installed_dialect_nec;
     mouse_driver.max_x = screen_width - 1;
@@ -94,7 +98,9 @@ void int33(MouseRegs* r) {
         return;
     }
     int ms = !mouse_driver.nec;
-    int function = r->ax;
+    int function = r->ax & 0xFFFF;
+    // The registers are 16 bits wide; positions and ranges are signed.
+    int cx = static_cast<int16_t>(r->cx), dx = static_cast<int16_t>(r->dx);
     if (function == 3) {
         machine_user_wait();
         machine_poll();
@@ -125,23 +131,23 @@ void int33(MouseRegs* r) {
             }
             break;
         case 4:
-            move_driver_to(r->cx, r->dx);
+            move_driver_to(cx, dx);
             break;
         case 7:
-            if (ms) set_range(&mouse_driver.min_x, &mouse_driver.max_x, r->cx, r->dx);
+            if (ms) set_range(&mouse_driver.min_x, &mouse_driver.max_x, cx, dx);
             break;
         case 8:
-            if (ms) set_range(&mouse_driver.min_y, &mouse_driver.max_y, r->cx, r->dx);
+            if (ms) set_range(&mouse_driver.min_y, &mouse_driver.max_y, cx, dx);
             break;
         case 15:
-            if (r->cx > 0) mouse_driver.ratio_x = r->cx;
-            if (r->dx > 0) mouse_driver.ratio_y = r->dx;
+            if (cx > 0) mouse_driver.ratio_x = cx;
+            if (dx > 0) mouse_driver.ratio_y = dx;
             break;
         case 16:
-            if (!ms) set_range(&mouse_driver.min_x, &mouse_driver.max_x, r->cx, r->dx);
+            if (!ms) set_range(&mouse_driver.min_x, &mouse_driver.max_x, cx, dx);
             break;
         case 17:
-            if (!ms) set_range(&mouse_driver.min_y, &mouse_driver.max_y, r->cx, r->dx);
+            if (!ms) set_range(&mouse_driver.min_y, &mouse_driver.max_y, cx, dx);
             break;
         default:
             break;

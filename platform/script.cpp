@@ -200,10 +200,12 @@ class Compiler {
             if (!number_arg(c, 25, &a, "a row") || !number_arg(c, 80, &b, "a column")) return false;
             if (a < 1 || b < 1) return fail("rows and columns count from 1");
             std::string expected = c.rest();
+            if (expected.empty()) return fail("expect text needs the text to find");
             char sjis_text[512];
-            if (utf8_to_sjis(expected.c_str(), sjis_text, sizeof sjis_text) < 0) {
-                return fail("the text cannot be shown on the text screen");
-            }
+            int length = utf8_to_sjis(expected.c_str(), sjis_text, sizeof sjis_text);
+            if (length < 0) return fail("the text cannot be shown on the text screen");
+            // A text that runs past the end of its row could never be found.
+            if (length > 80 - b + 1) return fail("the text runs past column 80");
             add(act_expect_text, a, b, 0, 0, expected);
             return true;
         }

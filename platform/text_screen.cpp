@@ -30,8 +30,7 @@ static void draw_function_row() {
         snprintf(label, sizeof label, " F%-2d  ", k + 1);
         for (int i = 0; i < 6; i++) {
             text_screen.chars[text_rows - 1][column + i] = static_cast<uint8_t>(label[i]);
-            text_screen.attributes[text_rows - 1][column + i] =
-                attribute_white | attribute_reverse;
+            text_screen.attributes[text_rows - 1][column + i] = attribute_white | attribute_reverse;
         }
     }
 }
@@ -64,16 +63,31 @@ static void line_feed() {
     text_screen.row = last;
 }
 
-static void put_byte(uint8_t byte, uint8_t attribute) {
-    if (text_screen.column >= text_columns) line_feed();
-    if (text_screen.row >= text_rows) text_screen.row = text_rows - 1;
+// Direct writes fill text memory in order: past the last column of a row they
+// go on at the first column of the next, and past the last cell they are
+// dropped. They never scroll; only the console does.
+static void put_cell(uint8_t byte, uint8_t attribute) {
+    if (text_screen.column >= text_columns) {
+        if (text_screen.row >= text_rows - 1) return;
+        text_screen.row++;
+        text_screen.column = 0;
+    }
     text_screen.chars[text_screen.row][text_screen.column] = byte;
     text_screen.attributes[text_screen.row][text_screen.column] = attribute;
     text_screen.column++;
 }
 
-// BS, 12, CR and LF move the cursor; 1 when the byte was one of them.
-static int move_by_control(uint8_t byte) {
+// The console goes on at the next row past the last column and scrolls at the
+// bottom of its rows. Like direct writes it fills text memory in order, so a
+// two-byte character begun in the last column ends in the next row.
+static void console_put(uint8_t byte) {
+    if (text_screen.column >= text_columns) line_feed();
+    put_cell(byte, text_screen.attribute);
+}
+
+// BS, 12, CR and LF move the cursor; 1 when the byte was one of them. LF
+// scrolls only the console's rows; a direct write stops at the last row.
+static int move_by_control(uint8_t byte, int console) {
     switch (byte) {
         case 8:
             if (text_screen.column > 0) text_screen.column--;
@@ -85,7 +99,12 @@ static int move_by_control(uint8_t byte) {
             text_screen.column = 0;
             return 1;
         case '\n':
-            line_feed();
+            if (console) {
+                line_feed();
+            } else {
+                text_screen.column = 0;
+                if (text_screen.row < text_rows - 1) text_screen.row++;
+            }
             return 1;
         default:
             return 0;
@@ -95,9 +114,9 @@ static int move_by_control(uint8_t byte) {
 void text_vram_write(const char* bytes, int length, uint8_t attribute) {
     for (int i = 0; i < length; i++) {
         uint8_t byte = static_cast<uint8_t>(bytes[i]);
-        if (move_by_control(byte)) continue;
+        if (move_by_control(byte, 0)) continue;
         if (byte < 0x20) continue;
-        put_byte(byte, attribute);
+        put_cell(byte, attribute);
     }
     machine_mark_frame();
 }
@@ -137,7 +156,9 @@ static void run_escape(const char* seq, int length) {
             private_mode = 1;
         } else if (seq[i] >= '0' && seq[i] <= '9') {
             if (count == 0) count = 1;
-            numbers[count - 1] = numbers[count - 1] * 10 + (seq[i] - '0');
+            // Longer numbers than any sequence uses stay at a harmless size.
+            int& n = numbers[count - 1];
+            if (n < 10000) n = n * 10 + (seq[i] - '0');
         } else if (seq[i] == ';' && count < 4) {
             count = count == 0 ? 2 : count + 1;
         }
@@ -184,27 +205,35 @@ static void run_escape(const char* seq, int length) {
 
 // Standard output takes the console's text as UTF-8, without escapes and
 // cursor moves; a two-byte character may arrive in two writes.
+static void echo_utf8(const char* sjis_bytes, int length) {
+    char utf8[16];
+    int n = sjis_to_utf8_lossy(sjis_bytes, length, utf8, sizeof utf8);
+    if (n > 0) fwrite(utf8, 1, static_cast<size_t>(n), stdout);
+}
+
 static void echo_byte(uint8_t byte) {
     if (!console_to_stdout) return;
+    if (text_screen.echo_lead) {
+        char pair[2] = {static_cast<char>(text_screen.echo_lead), static_cast<char>(byte)};
+        text_screen.echo_lead = 0;
+        if (byte >= 0x20) {
+            echo_utf8(pair, 2);
+            return;
+        }
+        // A first byte that a control code follows stands for no character.
+        echo_utf8(pair, 1);
+    }
     if (byte == '\n') {
         fputc('\n', stdout);
         return;
     }
     if (byte < 0x20 || byte == 0x7F) return;
-    char pair[3] = {0, 0, 0};
-    if (text_screen.echo_lead) {
-        pair[0] = static_cast<char>(text_screen.echo_lead);
-        pair[1] = static_cast<char>(byte);
-        text_screen.echo_lead = 0;
-    } else if (sjis_lead_byte(byte)) {
+    if (sjis_lead_byte(byte)) {
         text_screen.echo_lead = byte;
         return;
-    } else {
-        pair[0] = static_cast<char>(byte);
     }
-    char utf8[16];
-    int n = sjis_to_utf8_lossy(pair, static_cast<int>(strlen(pair)), utf8, sizeof utf8);
-    if (n > 0) fwrite(utf8, 1, static_cast<size_t>(n), stdout);
+    char one = static_cast<char>(byte);
+    echo_utf8(&one, 1);
 }
 
 void dos_console_write(const char* bytes, int length) {
@@ -216,8 +245,9 @@ void dos_console_write(const char* bytes, int length) {
             }
             text_screen.escape_length++;
             int received = text_screen.escape_length - 1;
-            // An escape ends with a letter; the first "[" does not end it.
-            int ends = (byte >= 0x40 && byte <= 0x7E && !(received == 1 && byte == '['));
+            // "ESC [" sequences end with a letter; any other escape is ESC and
+            // one more byte.
+            int ends = received == 1 ? byte != '[' : (byte >= 0x40 && byte <= 0x7E);
             if (ends || received >= static_cast<int>(sizeof text_screen.escape) - 1) {
                 run_escape(text_screen.escape, received);
                 text_screen.escape_length = 0;
@@ -229,9 +259,8 @@ void dos_console_write(const char* bytes, int length) {
             continue;
         }
         echo_byte(byte);
-        if (move_by_control(byte)) continue;
-        if (byte < 0x20) continue;
-        put_byte(byte, text_screen.attribute);
+        if (move_by_control(byte, 1) || byte < 0x20) continue;
+        console_put(byte);
     }
     machine_mark_frame();
 }

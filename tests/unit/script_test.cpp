@@ -1,0 +1,322 @@
+// The script language of the headless host: what each command compiles to,
+// the lines it refuses, and how the host plays a script against the machine
+// in machine time.
+#include "platform/script.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "display/text_layer.h"
+#include "machine_fixture.h"
+#include "platform/key_codes.h"
+
+int headless_start(const char* script_path, const char* audio_path);
+
+namespace {
+
+struct Expected {
+    Expected(ScriptAction action, int at_ms, int a = 0, int b = 0, int c = 0, int d = 0,
+             const char* text = "")
+        : action(action), at_ms(at_ms), a(a), b(b), c(c), d(d), text(text) {}
+    ScriptAction action;
+    int at_ms;
+    int a, b, c, d;
+    std::string text;
+};
+
+struct ParseCase {
+    const char* script;
+    std::vector<Expected> events;
+    int end_ms;
+};
+
+TEST(Script, EveryCommandCompilesToItsTimedEvents) {
+    const ParseCase cases[] = {
+        {"wait 250", {}, 250},
+        {"move 10 20", {{act_move, 0, 10, 20, 0, 0, ""}}, 0},
+        {"glide 100 50 3",
+         {{act_glide, 1, 100, 50, 1, 3, ""},
+          {act_glide, 2, 100, 50, 2, 3, ""},
+          {act_glide, 3, 100, 50, 3, 3, ""}},
+         3},
+        {"glide 5 6 0", {{act_glide, 0, 5, 6, 1, 1, ""}}, 0},
+        {"press left\nrelease right", {{act_press, 0, 0}, {act_release, 0, 1}}, 0},
+        {"click right 7 8", {{act_move, 0, 7, 8}, {act_press, 0, 1}, {act_release, 60, 1}}, 120},
+        {"click left", {{act_press, 0, 0}, {act_release, 60, 0}}, 120},
+        {"key enter\nkey a\nkey ~\nkey 0x3b00",
+         {{act_key, 0, key_enter},
+          {act_key, 30, key_word_of_char('a')},
+          {act_key, 60, 0x0C7E},
+          {act_key, 90, 0x3B00}},
+         120},
+        {"key esc\nkey tab\nkey bs\nkey del\nkey space",
+         {{act_key, 0, key_esc},
+          {act_key, 30, key_tab},
+          {act_key, 60, key_backspace},
+          {act_key, 90, key_delete},
+          {act_key, 120, key_space}},
+         150},
+        {"key left\nkey right\nkey up\nkey down",
+         {{act_key, 0, key_left},
+          {act_key, 30, key_right},
+          {act_key, 60, key_up},
+          {act_key, 90, key_down}},
+         120},
+        // A two-byte character goes as two key words at once.
+        {"type aｱ漢 ",
+         {{act_key, 0, key_word_of_char('a')},
+          {act_key, 30, 0xB1},
+          {act_key, 60, 0x8A},
+          {act_key, 60, 0xBF},
+          {act_key, 90, key_space}},
+         120},
+        {"hold tab\nlet tab", {{act_hold, 0, 1}, {act_hold, 0, 0}}, 0},
+        {"break\nclose", {{act_break, 0}, {act_close, 0}}, 0},
+        {"shot a.png\nshot b.png pointer\nindices i.pgm\ntext t.txt",
+         {{act_shot, 0, 0, 0, 0, 0, "a.png"},
+          {act_shot, 0, 1, 0, 0, 0, "b.png"},
+          {act_indices, 0, 0, 0, 0, 0, "i.pgm"},
+          {act_text, 0, 0, 0, 0, 0, "t.txt"}},
+         0},
+        {"expect text 24 14 終了しますか？ (YES)\nexpect pixel 639 399 15\n"
+         "expect palette 15 1 2 3\nexpect pointer 0 399",
+         {{act_expect_text, 0, 24, 14, 0, 0, "終了しますか？ (YES)"},
+          {act_expect_pixel, 0, 639, 399, 15},
+          {act_expect_palette, 0, 15, 1, 2, 3},
+          {act_expect_pointer, 0, 0, 399}},
+         0},
+        {"# a comment\n\n   \r\nmove 1 2 # why\r\nwait 5\n\tmove 3 4",
+         {{act_move, 0, 1, 2}, {act_move, 5, 3, 4}},
+         5},
+    };
+    for (const ParseCase& c : cases) {
+        Script script;
+        std::string error;
+        std::string text = c.script;
+        ASSERT_EQ(script_parse(text.data(), text.size(), &script, &error), 0)
+            << c.script << ": " << error;
+        ASSERT_EQ(script.events.size(), c.events.size()) << c.script;
+        for (size_t i = 0; i < c.events.size(); i++) {
+            const ScriptEvent& got = script.events[i];
+            const Expected& want = c.events[i];
+            EXPECT_EQ(got.action, want.action) << c.script << " #" << i;
+            EXPECT_EQ(got.at_ns, want.at_ms * ms_ns) << c.script << " #" << i;
+            EXPECT_EQ(got.a, want.a) << c.script << " #" << i;
+            EXPECT_EQ(got.b, want.b) << c.script << " #" << i;
+            EXPECT_EQ(got.c, want.c) << c.script << " #" << i;
+            EXPECT_EQ(got.d, want.d) << c.script << " #" << i;
+            EXPECT_EQ(got.text, want.text) << c.script << " #" << i;
+        }
+        EXPECT_EQ(script.end_ns, c.end_ms * ms_ns) << c.script;
+    }
+}
+
+TEST(Script, ALineThatCannotBeParsedNamesItsNumberAndWhy) {
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"jump 1 2", "unknown command 'jump'"},
+        {"wait", "expected a time in milliseconds"},
+        {"wait -5", "expected a time in milliseconds"},
+        {"wait 3600001", "expected a time in milliseconds"},
+        {"wait 1.5", "expected a time in milliseconds"},
+        {"move 640 0", "expected an x of 0..639"},
+        {"move 0 400", "expected a y of 0..399"},
+        {"move 1", "expected a y of 0..399"},
+        {"move 1 2 3", "unexpected text after the command"},
+        {"glide 1 2", "expected a time in milliseconds"},
+        {"press middle", "expected left or right"},
+        {"release", "expected left or right"},
+        {"click left 5", "expected a y of 0..399"},
+        {"key f1", "unknown key 'f1'"},
+        {"key 0x0000", "unknown key '0x0000'"},
+        {"key 0x12345", "unknown key '0x12345'"},
+        {"key", "unknown key ''"},
+        {"key a b", "unexpected text after the command"},
+        {"type \xff", "the text is not UTF-8"},
+        {"type 😀", "'😀' has no Shift_JIS form"},
+        {"hold shift", "only tab can be held"},
+        {"let", "only tab can be held"},
+        {"break now", "unexpected text after the command"},
+        {"shot", "shot needs a file name"},
+        {"shot a.png pointers", "shot takes only the word pointer after its file"},
+        {"indices", "indices needs a file name"},
+        {"text", "text needs a file name"},
+        {"expect text 0 1 x", "rows and columns count from 1"},
+        {"expect text 26 1 x", "expected a row"},
+        {"expect text 1 81 x", "expected a column"},
+        {"expect text 1 1", "expect text needs the text to find"},
+        {"expect text 1 1 😀", "the text cannot be shown on the text screen"},
+        {"expect text 1 75 abcdefg", "the text runs past column 80"},
+        {"expect pixel 1 1 16", "expected a colour 0..15"},
+        {"expect pixel 1 1", "expected a colour 0..15"},
+        {"expect palette 16 0 0 0", "expected an entry 0..15"},
+        {"expect palette 1 0 0", "expected a level"},
+        {"expect pointer 1", "expected a y of 0..399"},
+        {"expect colour 1", "expect text, pixel, palette or pointer"},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string("wait 1\n") + c.line + "\nmove 1 1\n";
+        Script script;
+        std::string error;
+        EXPECT_EQ(script_parse(text.data(), text.size(), &script, &error), -1) << c.line;
+        EXPECT_EQ(error, std::string("script line 2: ") + c.why) << c.line;
+    }
+}
+
+int breaks;
+
+// The headless host playing a script against the machine, polled by the test.
+class Headless : public MachineTest {
+  protected:
+    void SetUp() override {
+        MachineTest::SetUp();
+        breaks = 0;
+    }
+    void TearDown() override {
+        host = &quiet_host;
+        std::remove(path.c_str());
+        MachineTest::TearDown();
+    }
+
+    void play(const std::string& text) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        ASSERT_EQ(headless_start(path.c_str(), nullptr), 0);
+        host = &headless_host;
+        dos_set_break_handler(on_break);
+    }
+
+    static void on_break(int) {
+        breaks++;
+        dos_set_break_handler(on_break);
+    }
+
+    // Tests may run at once in separate processes: a file of its own for each.
+    std::string path = testing::TempDir() + "zired_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                       std::to_string(getpid()) + ".zs";
+};
+
+TEST_F(Headless, AGlideStepsOnceAMillisecond) {
+    play("move 0 0\nglide 100 50 100\n");
+    const struct {
+        int at_us, x, y;
+    } points[] = {{0, 0, 0},        {980, 0, 0},      {1000, 1, 0},      {2000, 2, 1},
+                  {50'000, 50, 25}, {99'980, 99, 49}, {100'000, 100, 50}};
+    for (const auto& p : points) {
+        run_machine_until(p.at_us * 1000);
+        EXPECT_EQ(mouse_driver.x, p.x) << p.at_us;
+        EXPECT_EQ(mouse_driver.y, p.y) << p.at_us;
+    }
+}
+
+TEST_F(Headless, AClickHoldsTheButtonSixtyMilliseconds) {
+    play("click left 10 10\nmove 20 20\n");
+    run_machine_until(20'000);
+    EXPECT_TRUE(mouse_driver.left);
+    EXPECT_EQ(mouse_driver.x, 10);
+    run_machine_until(59'980'000);
+    EXPECT_TRUE(mouse_driver.left);
+    run_machine_until(60 * ms_ns);
+    EXPECT_FALSE(mouse_driver.left);
+    run_machine_until(119'980'000);
+    EXPECT_EQ(mouse_driver.x, 10);
+    run_machine_until(120 * ms_ns);
+    EXPECT_EQ(mouse_driver.x, 20);
+}
+
+TEST_F(Headless, KeysAndTypedCharactersComeThirtyMillisecondsApart) {
+    play("key a\nkey b\ntype c漢\nkey e\n");
+    const struct {
+        int at_us, keys;
+    } counts[] = {{20, 1},     {29'980, 1}, {30'000, 2},  {59'980, 2},
+                  {60'000, 3}, {90'000, 5}, {119'980, 5}, {120'000, 6}};
+    for (const auto& c : counts) {
+        run_machine_until(c.at_us * 1000);
+        EXPECT_EQ(keyboard_bios.count, c.keys) << c.at_us;
+    }
+}
+
+TEST_F(Headless, TabIsHeldAndTheBreakAndCloseArrive) {
+    play("hold tab\nwait 10\nlet tab\nwait 5\nclose\nbreak\n");
+    run_machine_until(5 * ms_ns);
+    EXPECT_EQ(int18_key_sense(tab_key_group), 0x80);
+    run_machine_until(10 * ms_ns);
+    EXPECT_EQ(int18_key_sense(tab_key_group), 0);
+    EXPECT_EQ(keyboard_bios.count, 0);
+    EXPECT_EQ(breaks, 0);
+    run_machine_until(15 * ms_ns + 20'000);
+    EXPECT_EQ(close_button_take(), 1);
+    EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(Headless, ExpectationsThatHoldLetTheScriptGoOn) {
+    text_cursor_to(1, 1);
+    text_print("HELLO");
+    port_out(0xA8, 2);
+    port_out(0xAC, 1);
+    port_out(0xAA, 2);
+    port_out(0xAE, 3);
+    graphics_planes()[0][4 * 80] = 0x10;  // dot (3, 4) of colour 1
+    play(
+        "expect text 1 1 HELLO\nexpect text 1 2 ELL\nexpect pixel 3 4 1\n"
+        "expect palette 2 1 2 3\nexpect pointer 0 0\nmove 9 9\n");
+    run_machine_until(20'000);
+    EXPECT_EQ(breaks, 0);
+    EXPECT_EQ(mouse_driver.x, 9);
+    EXPECT_EQ(headless_host.finish(0), 0);
+}
+
+TEST_F(Headless, AFailedExpectationSaysWhatItFoundAndEndsWithStatusThree) {
+    struct Case {
+        const char* expect;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"expect text 1 1 HELP", "expected text 'HELP' at row 1 column 1, found 'HELL'"},
+        {"expect text 25 79 ab", "expected text 'ab' at row 25 column 79, found '  '"},
+        {"expect pixel 3 4 5", "expected pixel 3 4 of colour 5, found colour 1"},
+        {"expect palette 2 1 2 3", "expected palette 2 = 1 2 3, found 0 0 0"},
+        {"expect pointer 10 20", "expected pointer 10 20, found 0 0"},
+    };
+    for (const Case& c : cases) {
+        machine_reset();
+        breaks = 0;
+        console_print("%c[>1h", 27);
+        text_cursor_to(1, 1);
+        text_print("HELLO");
+        graphics_planes()[0][4 * 80] = 0x10;
+        testing::internal::CaptureStderr();
+        play(std::string("# first\n") + c.expect + "\nmove 9 9\n");
+        run_machine_until(100'000);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("script line 2: ") + c.message + "\n");
+        EXPECT_EQ(breaks, 1) << c.expect;
+        EXPECT_EQ(mouse_driver.x, 0) << "the rest of the script does not run";
+        EXPECT_EQ(headless_host.finish(1), 3) << c.expect;
+    }
+}
+
+TEST_F(Headless, AProgramStillRunningTenSecondsAfterTheScriptGetsABreak) {
+    play("wait 5\n");
+    testing::internal::CaptureStderr();
+    machine_clock.now_ns = 10'005 * ms_ns - 40'000;
+    machine_poll();
+    EXPECT_EQ(breaks, 0);
+    machine_poll();
+    EXPECT_EQ(breaks, 1);
+    machine_poll();
+    EXPECT_EQ(breaks, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "script ended; program still running\n");
+}
+
+}  // namespace
