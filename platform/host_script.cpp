@@ -24,19 +24,18 @@ static void take_input() {
 static void headless_poll() {
     if (!active) return;
     take_input();
+    int64_t next = script_player_next_ns();
+    int64_t grace_ends = script_player_end_ns() + grace_after_script_ns;
     if (machine_idle()) {
-        // Nothing changes: on to the next event, the next retrace or the
-        // timer's next tick, whichever comes first.
+        // Nothing changes: on towards the next retrace, the timer's next tick,
+        // the next event or the end of the grace, stopping just short of an
+        // event so that the poll after the skip is the first at its time.
         int64_t target = idle_step_limit();
-        int64_t next = script_player_next_ns();
-        if (next < target) target = next;
-        if (target > machine_clock.now_ns) {
-            machine_clock.now_ns = target;
-            take_input();
-        }
+        if (next != INT64_MAX && next - 1 < target) target = next - 1;
+        if (next == INT64_MAX && !end_announced && grace_ends - 1 < target) target = grace_ends - 1;
+        if (target > machine_clock.now_ns) machine_clock.now_ns = target;
     }
-    if (!end_announced && script_player_next_ns() == INT64_MAX &&
-        machine_clock.now_ns >= script_player_end_ns() + grace_after_script_ns) {
+    if (!end_announced && next == INT64_MAX && machine_clock.now_ns >= grace_ends) {
         end_announced = 1;
         fprintf(stderr, "script ended; program still running\n");
         input_break();

@@ -278,24 +278,20 @@ static int64_t ms_ceil(int64_t ns) {
     return ms_floor(ns + ns_per_ms - 1);
 }
 
-// Nothing changes: machine time moves on to the next retrace (or the timer's
-// tick, or the script's next event) as real time reaches it, unless input
-// comes first; then it moves to the millisecond of that input, where the
-// input is taken.
+// Nothing changes: machine time moves on towards the next retrace (or the
+// timer's tick, or the script's next event) as real time reaches it, unless
+// input comes first. It stops just short of the millisecond of that input
+// (or event), so that the next poll is the first at that time and takes it.
 static void idle_skip() {
     int64_t now = machine_clock.now_ns;
     int64_t target = idle_step_limit();
-    if (script_playing && script_player_next_ns() < target) target = script_player_next_ns();
-    if (target <= now) return;
-    int input_due = 0;
+    int64_t next = script_playing ? script_player_next_ns() : INT64_MAX;
+    if (next != INT64_MAX && next - 1 < target) target = next - 1;
     while (window) {
         int64_t real_machine = real_ns() - real_origin_ns;
         if (pending_waiting() || terminal_break) {
             int64_t at = ms_ceil(real_machine > now ? real_machine : now + 1);
-            if (at < target) {
-                target = at;
-                input_due = 1;
-            }
+            if (at - 1 < target) target = at - 1;
             break;
         }
         if (real_machine >= target) break;
@@ -309,12 +305,7 @@ static void idle_skip() {
             while (SDL_PollEvent(&e)) handle_event(e);
         }
     }
-    machine_clock.now_ns = target;
-    play_script(target);
-    if (input_due) {
-        if (terminal_break_take()) pending_queue(pending_break);
-        if (pending_waiting()) pending_apply(target);
-    }
+    if (target > now) machine_clock.now_ns = target;
 }
 
 static void window_poll() {
