@@ -8,6 +8,7 @@
 #include <ctime>
 
 static const int64_t ns_per_ms = 1'000'000;
+static const int64_t longest_wait_ms = 3'600'000;  // an hour
 enum { keys_per_line = 16 };
 
 static FILE* file;
@@ -23,11 +24,16 @@ static void put_pending_keys() {
     pending_key_count = 0;
 }
 
-// Brings the script's timeline to at_ns with a wait.
+// Brings the script's timeline to at_ns with waits, each within what one
+// wait of the script may hold.
 static void advance_to(int64_t at_ns) {
     if (at_ns <= script_clock_ns) return;
     put_pending_keys();
-    fprintf(file, "wait %lld\n", static_cast<long long>((at_ns - script_clock_ns) / ns_per_ms));
+    int64_t left = (at_ns - script_clock_ns) / ns_per_ms;
+    for (; left > 0; left -= longest_wait_ms) {
+        fprintf(file, "wait %lld\n",
+                static_cast<long long>(left < longest_wait_ms ? left : longest_wait_ms));
+    }
     script_clock_ns = at_ns;
 }
 

@@ -43,7 +43,10 @@ TEST(Replay, ARecordingReadsBackAsTheSameTimeline) {
     recorder_shot(1100 * ms, "zired-0001.png");
     recorder_close_button(1200 * ms);
     recorder_break(1200 * ms);
-    recorder_finish(1300 * ms);
+    // Left alone for more than an hour, longer than one wait may be.
+    const int64_t later = 1200 * ms + 7'500'000 * ms;
+    recorder_move(later, 1, 2);
+    recorder_finish(later);
 
     std::ifstream in(path);
     std::stringstream text;
@@ -58,7 +61,7 @@ TEST(Replay, ARecordingReadsBackAsTheSameTimeline) {
         {901 * ms, act_key, 0x1C0D, 0}, {905 * ms, act_move, 639, 399},
         {1000 * ms, act_hold, 1, 0},    {1040 * ms, act_hold, 0, 0},
         {1100 * ms, act_shot, 0, 0},    {1200 * ms, act_close, 0, 0},
-        {1200 * ms, act_break, 0, 0},
+        {1200 * ms, act_break, 0, 0},   {later, act_move, 1, 2},
     };
     ASSERT_EQ(script.events.size(), sizeof noted / sizeof noted[0]) << text.str();
     for (size_t i = 0; i < script.events.size(); i++) {
