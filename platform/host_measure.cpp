@@ -17,10 +17,6 @@ static int press_x, press_y, press_color = -1;
 static int64_t press_retrace;
 static int64_t compose_total_ns, shown_total_ns, frame_count;
 
-static int64_t retrace_index(int64_t ns) {
-    return ns * 5642 / 100'000'000'000;
-}
-
 static int dot_color(int x, int y) {
     int offset = y * 80 + x / 8;
     int mask = 0x80 >> (x % 8);
@@ -46,7 +42,7 @@ void measure_press_applied(int x, int y) {
     press_x = x;
     press_y = y;
     press_color = dot_color(x, y);
-    press_retrace = retrace_index(machine_clock.now_ns);
+    press_retrace = retrace_index_at(machine_clock.now_ns);
 }
 
 void measure_frame(int64_t real_ns, int64_t compose_ns, int64_t shown_ns) {
@@ -62,7 +58,7 @@ void measure_frame(int64_t real_ns, int64_t compose_ns, int64_t shown_ns) {
                 "zired: input to screen %.2f ms (%u ms by SDL's timestamps), %lld retrace(s) "
                 "after the press reached the machine\n",
                 (real_ns - press_ns) / 1e6, SDL_GetTicks() - press_ticks,
-                static_cast<long long>(retrace_index(machine_clock.now_ns) - press_retrace));
+                static_cast<long long>(retrace_index_at(machine_clock.now_ns) - press_retrace));
         press_ns = -1;
     }
 }

@@ -58,10 +58,6 @@ static int64_t real_ns() {
         .count();
 }
 
-static int64_t retrace_index(int64_t ns) {
-    return ns * 5642 / 100'000'000'000;
-}
-
 // ---- Host events -------------------------------------------------------
 
 static int clamp(int v, int lo, int hi) {
@@ -254,7 +250,7 @@ static void present() {
     machine_clock.frame_dirty = 0;
     host_dirty = 0;
     pointer_seen = shown >= 0;
-    last_present_retrace = retrace_index(machine_clock.now_ns);
+    last_present_retrace = retrace_index_at(machine_clock.now_ns);
     if (measuring) measure_frame(real_ns(), composed - started, real_ns() - started);
 }
 
@@ -266,8 +262,8 @@ static void present_if_due() {
         last_cursor_lit = lit;
         machine_clock.frame_dirty = 1;
     }
-    int64_t retrace = retrace_index(machine_clock.now_ns);
-    int at_retrace = retrace != retrace_index(last_poll_ns);
+    int64_t retrace = retrace_index_at(machine_clock.now_ns);
+    int at_retrace = retrace != retrace_index_at(last_poll_ns);
     if (host_dirty ||
         (machine_clock.frame_dirty && at_retrace && retrace != last_present_retrace)) {
         present();

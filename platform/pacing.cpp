@@ -15,12 +15,11 @@ int machine_idle() {
 // How far one idle step of a polling program may reach.
 static const int64_t idle_step_ns = 100 * ns_per_ms;
 
-// Retrace k starts at k * 10^11 / 5642 ns, rounded up, as the machine counts.
-static int64_t retrace_number(int64_t ns) {
-    return ns * 5642 / 100'000'000'000;
-}
+// Retrace k starts at k * 10^11 / 5642 ns, rounded up, as the machine counts:
+// every 100 s holds 5642 retraces, split off first so that nothing overflows.
 static int64_t retrace_start(int64_t k) {
-    return (k * 100'000'000'000 + 5641) / 5642;
+    int64_t hundreds = k / 5642;
+    return hundreds * 100'000'000'000 + ((k - hundreds * 5642) * 100'000'000'000 + 5641) / 5642;
 }
 
 int64_t idle_step_limit() {
@@ -32,8 +31,8 @@ int64_t idle_step_limit() {
     // that an idle editor wakes only a few times a second, while a poll of
     // the controller's status still sees that retrace and the text cursor's
     // blink (16 retraces lit, 16 dark) still shows on time.
-    int64_t next = retrace_number(now) + 1;
-    int64_t until = retrace_number(now + idle_step_ns);
+    int64_t next = retrace_index_at(now) + 1;
+    int64_t until = retrace_index_at(now + idle_step_ns);
     if (until < next) until = next;
     int64_t blink = (next + 15) / 16 * 16;
     if (text_screen.cursor_shown && blink < until) until = blink;

@@ -103,6 +103,12 @@ TEST(Replay, IdleTimeIsSkippedToJustBeforeARetrace) {
     timer_hook(no_tick, 1000);
     EXPECT_EQ(idle_step_limit(), retrace_start(14) + 1 + ms);
     timer_hook(nullptr, 0);
+    // A machine that has run for a month still steps just short of a retrace.
+    machine_clock.now_ns = 30LL * 24 * 3600 * 1000 * ms + 5 * ms;
+    int64_t limit = idle_step_limit();
+    EXPECT_GT(limit, machine_clock.now_ns);
+    EXPECT_LE(limit, machine_clock.now_ns + 100 * ms);
+    EXPECT_EQ(retrace_time_after(limit), limit + 1);
     machine_reset();
 }
 
