@@ -27,13 +27,10 @@ static char* arguments[argument_limit + 1];
 // machine when it next takes its input, and the program's handler runs then.
 // A second break while the first still waits means the program no longer
 // polls: the next one ends it the ordinary way.
+static struct sigaction default_action;  // SIG_DFL, made ready before any signal
+
 static void on_host_signal(int signal_number) {
-    if (terminal_break) {
-        struct sigaction fallback;
-        memset(&fallback, 0, sizeof fallback);
-        fallback.sa_handler = SIG_DFL;
-        sigaction(signal_number, &fallback, nullptr);
-    }
+    if (terminal_break) sigaction(signal_number, &default_action, nullptr);
     terminal_break = 1;
 }
 
@@ -93,6 +90,7 @@ int main(int argc, char** argv) {
     }
     if (started != 0) return started;
 
+    default_action.sa_handler = SIG_DFL;
     struct sigaction action;
     memset(&action, 0, sizeof action);
     action.sa_handler = on_host_signal;
