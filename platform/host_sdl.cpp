@@ -37,6 +37,7 @@ static SDL_Renderer* renderer;
 static SDL_Texture* texture;
 static uint32_t frame[screen_width * screen_height];
 static int scale = 2;
+static int scale_asked;            // ZIRED_SCALE was given
 static int capture;                // ZIRED_MOUSE_CAPTURE=1: relative motion
 static int script_playing;         // a script plays; the user's input waits
 static int64_t real_origin_ns;     // real time at machine time 0
@@ -340,6 +341,13 @@ static void window_first_wait() {
                 SDL_GetError());
         dos_exit(1);
     }
+    // Unless a scale was asked for, the default one shrinks to fit the desktop.
+    SDL_Rect usable;
+    if (!scale_asked && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        while (scale > 1 && (screen_width * scale > usable.w || screen_height * scale > usable.h)) {
+            scale--;
+        }
+    }
     window = SDL_CreateWindow("ZireD", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
     renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
@@ -439,6 +447,7 @@ int window_start(const char* script_path, const char* record_path, int argc, cha
             return 2;
         }
         scale = n;
+        scale_asked = 1;
     }
     const char* c = getenv("ZIRED_MOUSE_CAPTURE");
     capture = c && strcmp(c, "1") == 0;
