@@ -64,6 +64,8 @@ void bios_work_byte_set(int address, uint8_t value) {
 }
 
 void dos_key_flush_buffer() {
+    // Keys typed while the program was busy have arrived by now; they go too.
+    machine_poll();
     keyboard_bios.head = 0;
     keyboard_bios.count = 0;
     keyboard_bios.pending_byte = -1;

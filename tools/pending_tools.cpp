@@ -4,9 +4,6 @@
 #include "files/file_selector.h"
 #include "tools/tools.h"
 
-void run_shape_tool(int, int) {}
-void run_circle_tool(int) {}
-void run_fill_tool(int) {}
 void shift_vertical(int) {}
 void shift_horizontal(int) {}
 void rotate_quarter(int) {}
@@ -16,4 +13,3 @@ void copy_region() {}
 void erase_character() {}
 void toggle_color_masks() {}
 void replace_color() {}
-void open_file_selector(int) {}

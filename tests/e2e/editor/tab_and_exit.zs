@@ -22,6 +22,7 @@ expect pixel 599 201 0
 # Two tabs typed during a slider drag swap the colours once.
 move 450 300
 press left
+wait 10
 key tab
 key tab
 release left

@@ -1,0 +1,60 @@
+# Circles of radius 0 to 3, the radius being the distance from the centre
+# to the release cell cut to a whole number, and one of radius 3 at the
+# grid's corner that keeps only the arcs inside the grid.
+#! args: -c1
+#! copy: tools/shapes_circle.ptn expected.ptn
+#! check: cmp vodad.ptn expected.ptn
+key enter
+wait 1500
+click left 417 184
+expect text 24 14 中心は？
+# r = 0 about (3, 3): released in the centre.
+move 67 55
+press left
+wait 30
+expect text 24 14 大きさは？
+release left
+wait 50
+expect text 24 14 中心は？
+# r = 1 about (10, 3), released at (11, 3).
+move 137 55
+press left
+wait 30
+glide 147 55 20
+wait 30
+release left
+wait 50
+# r = 2 about (3, 10), released at (5, 10).
+move 67 125
+press left
+wait 30
+glide 87 125 20
+wait 30
+release left
+wait 50
+# r = 3 about (12, 12), released at (12, 15).
+move 157 145
+press left
+wait 30
+glide 157 175 30
+wait 30
+release left
+wait 50
+# r = 3 about (30, 28), released at (30, 31).
+move 337 305
+press left
+wait 30
+glide 337 335 30
+wait 30
+release left
+wait 50
+click right
+wait 20
+expect text 24 14                     
+click right 582 217
+wait 20
+expect text 24 14 vodad.ptnに記録しました（何か押してね）
+click left 300 380
+key esc
+click left 100 100
+click right

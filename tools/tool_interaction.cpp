@@ -1,0 +1,237 @@
+// What the tools share: the pointer set-ups, the click waits with the right
+// button as cancel, Tab held to swap the colours, the rubber band in the
+// canvas, the masked dot commit and the undo snapshot.
+#include "tools/tool_interaction.h"
+
+#include <cassert>
+
+#include "display/pages.h"
+#include "display/planar.h"
+#include "display/text_layer.h"
+#include "editor/editor_screen.h"
+#include "editor/handlers.h"
+#include "editor/pattern_store.h"
+#include "editor/regions.h"
+#include "editor/status_line.h"
+#include "input/mouse.h"
+#include "platform/key_codes.h"
+#include "platform/kit.h"
+#include "platform/machine.h"
+#include "tools/grid_shapes.h"
+
+enum {
+    // Retraces between two swaps while Tab is held.
+    tab_swap_frames = 5,
+    // wait_tool_click's "nothing shown yet": no character has this number.
+    no_char_shown = 29,
+    // The pick grid of the colour panel starts one dot left of and above the
+    // drawn boxes.
+    color_pick_left = 367,
+    color_pick_top = 243,
+    // Preview markers inside a cell's face: a 5 x 5 square two dots in from
+    // the cell's corner, or a 7 x 7 outline one dot in.
+    marker_square_inset = 3,
+    marker_square_side = 5,
+    marker_outline_inset = 2,
+    marker_outline_side = 7,
+    // A marker over a dot that already has the colour: white on black, black
+    // on any other colour.
+    mark_on_black = 7,
+    mark_on_color = 0,
+};
+
+// Where each set-up glides the pointer, and the range it confines it to.
+struct PointerSetupRow {
+    int glides;
+    int x, y;
+    ScreenRect range;
+};
+
+static const PointerSetupRow pointer_setups[] = {
+    {1, 33, 21, {32, 20, 351, 339}},      // setup_canvas
+    {1, 368, 244, {367, 243, 494, 274}},  // setup_color_panel
+    {1, 369, 21, {368, 20, 598, 151}},    // setup_char_selector
+    {0, 0, 0, {0, 0, 639, 399}},          // setup_release
+};
+
+void apply_pointer_setup(int setup) {
+    const PointerSetupRow& row = pointer_setups[setup];
+    if (row.glides) {
+        mouse_glide_to(row.x, row.y);
+        mouse_x = static_cast<int16_t>(row.x);
+        mouse_y = static_cast<int16_t>(row.y);
+    }
+    mouse_set_range(row.range.x1, row.range.y1, row.range.x2, row.range.y2);
+}
+
+void reset_coordinate_display() {
+    text_cursor_to(5, 23);
+    text_print("x:  0 y:  0");
+}
+
+void show_cell_coordinates(int x, int y) {
+    text_cursor_to(5, 23);
+    text_print("x: %2d y: %2d", x, y);
+}
+
+// Inside a tool Tab counts while it is held, not when it is typed.
+void poll_tab_swap() {
+    if (!(int18_key_sense(tab_key_group) & (1 << tab_key_bit))) return;
+    swap_colors(&draw_color, &second_color);
+    draw_color_indicators();
+    wait_frames(tab_swap_frames);
+}
+
+int wait_tool_click(int feedback) {
+    int last_char = no_char_shown;
+    int last_x = 0, last_y = 0;
+    if (feedback != feedback_none) reset_coordinate_display();
+    for (;;) {
+        if (feedback == feedback_coordinates) {
+            mouse_read();
+            int x = canvas_dot_x(mouse_x), y = canvas_dot_y(mouse_y);
+            if (x != last_x || y != last_y) {
+                show_cell_coordinates(x, y);
+                last_x = x;
+                last_y = y;
+            }
+        } else if (feedback == feedback_char_names) {
+            mouse_read();
+            int n = selector_slot_at(mouse_x, mouse_y);
+            // The selector set-up keeps n within the 28 names; a pointer
+            // outside it shows nothing rather than a name that is not there.
+            if (n != last_char && n >= 0 && n < char_slot_count) {
+                show_status_line(char_names[n]);
+                last_char = n;
+            }
+        }
+        if (left_button()) return 1;
+        if (right_button()) {
+            clear_status_line();
+            dos_key_flush();
+            wait_buttons_released();
+            // Keys typed while the cancelling button was held belong to the
+            // tool too, and are dropped with the others.
+            dos_key_flush();
+            return 0;
+        }
+        poll_tab_swap();
+    }
+}
+
+int pick_canvas_cell(int* x, int* y) {
+    wait_buttons_released();
+    dos_key_flush();
+    if (!wait_tool_click(feedback_coordinates)) {
+        apply_pointer_setup(setup_release);
+        return 0;
+    }
+    mouse_read();
+    *x = canvas_dot_x(mouse_x);
+    *y = canvas_dot_y(mouse_y);
+    return 1;
+}
+
+int pick_panel_color(int* color) {
+    wait_buttons_released();
+    dos_key_flush();
+    if (!wait_tool_click(feedback_none)) {
+        apply_pointer_setup(setup_release);
+        return 0;
+    }
+    // The position at the press.
+    mouse_read();
+    wait_buttons_released();
+    dos_key_flush();
+    *color = (mouse_x - color_pick_left) / color_cell +
+             color_columns * ((mouse_y - color_pick_top) / color_cell);
+    return 1;
+}
+
+[[maybe_unused]] static int in_grid(int x, int y) {
+    return x >= 0 && x < char_side && y >= 0 && y < char_side;
+}
+
+// The preview ignores the colour mask: it shows the shape, not what the
+// commit will let through.
+void mark_preview_cell(int x, int y, int color) {
+    assert(in_grid(x, y));
+    int left = canvas_left + canvas_cell * x, top = canvas_top + canvas_cell * y;
+    if (char_dot(current_char, x, y) == color) {
+        int x1 = left + marker_outline_inset, y1 = top + marker_outline_inset;
+        draw_frame(x1, y1, x1 + marker_outline_side - 1, y1 + marker_outline_side - 1,
+                   color == 0 ? mark_on_black : mark_on_color);
+    } else {
+        int x1 = left + marker_square_inset, y1 = top + marker_square_inset;
+        fill_box(x1, y1, x1 + marker_square_side - 1, y1 + marker_square_side - 1, color);
+    }
+}
+
+void erase_preview(int count) {
+    for (int i = 0; i < count; i++) {
+        int x = point_list[i].x, y = point_list[i].y;
+        ScreenRect face = canvas_face_of(x, y);
+        fill_box(face.x1, face.y1, face.x2, face.y2, char_dot(current_char, x, y));
+    }
+}
+
+// Marks the shape's cells in preview mode; the count of point_list entries.
+static int preview_shape(int x0, int y0, int x1, int y1, int shape) {
+    switch (shape) {
+        case rubber_line:
+            return grid_line(x0, y0, x1, y1, raster_preview);
+        case rubber_circle:
+            return grid_circle(x0, y0, circle_radius(x0, y0, x1, y1), raster_preview);
+        case rubber_frame:
+        case rubber_box:
+        case rubber_copy:
+            return grid_rect(x0, y0, x1, y1, raster_preview, rect_frame);
+    }
+    return 0;
+}
+
+// Nothing cancels a drag: the right button is not read here.
+void track_rubber_band(int x0, int y0, int shape) {
+    int count = 0;
+    int shown_x = 0, shown_y = 0;
+    // No cell is previewed yet, so the start cell is drawn at once.
+    int previous_x = -1, previous_y = -1;
+    do {
+        mouse_read();
+        int x = canvas_dot_x(mouse_x), y = canvas_dot_y(mouse_y);
+        if (x != shown_x || y != shown_y) {
+            show_cell_coordinates(x, y);
+            shown_x = x;
+            shown_y = y;
+        }
+        poll_tab_swap();
+        if (x != previous_x || y != previous_y) {
+            mouse_hide();
+            erase_preview(count);
+            previous_x = x;
+            previous_y = y;
+            count = preview_shape(x0, y0, x, y, shape);
+            mouse_show();
+        }
+    } while (left_button());
+    mouse_hide();
+    erase_preview(count);
+    mouse_show();
+}
+
+void commit_dot(int x, int y) {
+    assert(in_grid(x, y));
+    uint8_t& dot = char_dot(current_char, x, y);
+    if (color_mask[dot]) return;
+    ScreenRect face = canvas_face_of(x, y);
+    fill_box(face.x1, face.y1, face.x2, face.y2, draw_color);
+    put_dot(thumbnail_x(current_char, x), thumbnail_y(current_char, y), draw_color);
+    dot = static_cast<uint8_t>(draw_color);
+}
+
+void take_undo_snapshot(int slot) {
+    undo_char = static_cast<int16_t>(slot);
+    undo_image() = pattern_set.char_images[slot];
+    // The next free-hand dot starts a copy of its own.
+    stroke_color = -1;
+}
