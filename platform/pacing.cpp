@@ -8,8 +8,19 @@
 
 volatile sig_atomic_t terminal_break;
 
+// The end of the program's latest retrace wait.
+static int64_t last_wait_end_ns = -1;
+
 int machine_idle() {
-    return machine_clock.now_ns - machine_clock.last_activity_ns > idle_after_ns;
+    int64_t now = machine_clock.now_ns;
+    if (last_wait_end_ns > now) last_wait_end_ns = -1;  // the machine was reset
+    // A poll exactly on a retrace ends a retrace wait: a program that waits
+    // for retraces is paced by them, and one that has just waited goes on at
+    // once, as it would between two frames.
+    if (retrace_time_after(now - 1) == now) last_wait_end_ns = now;
+    int64_t since = machine_clock.last_activity_ns;
+    if (last_wait_end_ns > since) since = last_wait_end_ns;
+    return now - since > idle_after_ns;
 }
 
 // How far one idle step of a polling program may reach.
@@ -24,9 +35,6 @@ static int64_t retrace_start(int64_t k) {
 
 int64_t idle_step_limit() {
     int64_t now = machine_clock.now_ns;
-    // A retrace wait has just ended: the program goes on at once. A program
-    // that waits for retraces is held to real time by the host's sleep.
-    if (retrace_time_after(now - 1) == now) return now;
     // A polling program is taken to just before a retrace up to 100 ms on, so
     // that an idle editor wakes only a few times a second, while a poll of
     // the controller's status still sees that retrace and the text cursor's

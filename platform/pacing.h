@@ -11,12 +11,12 @@ static const int64_t ns_per_ms = 1'000'000;
 // Nothing has changed for this long: polls may skip ahead.
 static const int64_t idle_after_ns = 30 * ns_per_ms;
 
-// 1 while polls come in with nothing changing.
+// 1 while polls come in with nothing changing and no retrace waited for.
+// Called at every poll by both hosts.
 int machine_idle();
 
-// How far an idle poll may move machine time: not at all at the end of a
-// retrace wait; else to just before a retrace up to 100 ms on, never past the
-// text cursor's blink nor the timer's next tick.
+// How far an idle poll may move machine time: to just before a retrace up to
+// 100 ms on, never past the text cursor's blink nor the timer's next tick.
 int64_t idle_step_limit();
 
 // The first millisecond boundary at or before ns, and after it.

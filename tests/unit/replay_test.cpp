@@ -92,9 +92,13 @@ TEST(Replay, IdleTimeIsSkippedToJustBeforeARetrace) {
     // A polling program: up to 100 ms on, to just before the retrace there.
     text_screen.cursor_shown = 0;
     EXPECT_EQ(idle_step_limit(), retrace_start(11) - 1);
-    // A retrace wait has just ended: the program goes on at once.
+    // A program that waits for retraces is not idle, nor for a while after.
     machine_clock.now_ns = retrace_start(6);
-    EXPECT_EQ(idle_step_limit(), retrace_start(6));
+    EXPECT_FALSE(machine_idle());
+    machine_clock.now_ns = retrace_start(6) + idle_after_ns;
+    EXPECT_FALSE(machine_idle());
+    machine_clock.now_ns++;
+    EXPECT_TRUE(machine_idle());
     // The text cursor blinks at every 16th retrace.
     text_screen.cursor_shown = 1;
     machine_clock.now_ns = retrace_start(14) + 1;
