@@ -10,7 +10,8 @@
 #
 # TEST.sh: a session driven through real X events; it runs inside the X
 # server in a fresh directory with $SRC, $BUILD, $FIXTURES, $ZIRED, $DRIVER and
-# $WINDOW_ASAN_OPTIONS (for the program in the window) set and must exit with 0.
+# $WINDOW_ASAN_OPTIONS (for the program in the window) set and must exit with 0
+# (or 77 when something it needs is missing: skipped).
 #
 # Exits with 77 (skipped) when xvfb-run is not installed.
 set -u
