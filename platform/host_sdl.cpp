@@ -4,6 +4,7 @@
 // idle machine sleeps on the host's events, so that a session can be
 // recorded and replayed poll for poll.
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -457,6 +458,13 @@ int window_start(const char* script_path, const char* record_path, int argc, cha
     if (loaded != 0) return loaded;
     script_playing = script_player_named();
     if (record_path && *record_path) {
+        struct stat played, recorded;
+        if (script_playing && stat(script_path, &played) == 0 &&
+            stat(record_path, &recorded) == 0 && played.st_dev == recorded.st_dev &&
+            played.st_ino == recorded.st_ino) {
+            fprintf(stderr, "zired: ZIRED_RECORD names the script that ZIRED_SCRIPT plays\n");
+            return 2;
+        }
         if (recorder_open(record_path, argc, argv) != 0) {
             fprintf(stderr, "zired: cannot write the recording %s\n", record_path);
             return 2;
