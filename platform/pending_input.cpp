@@ -41,9 +41,15 @@ int pending_waiting() {
 static void take_screenshot(int64_t at_ns) {
     char name[32];
     struct stat st;
-    do {
-        snprintf(name, sizeof name, "zired-%04d.png", next_shot_number++);
-    } while (stat(name, &st) == 0 && next_shot_number < shot_number_limit);
+    for (;; next_shot_number++) {
+        if (next_shot_number >= shot_number_limit) {
+            fprintf(stderr, "zired: no screenshot: zired-0001.png to zired-9999.png all exist\n");
+            return;
+        }
+        snprintf(name, sizeof name, "zired-%04d.png", next_shot_number);
+        if (stat(name, &st) != 0) break;
+    }
+    next_shot_number++;
     if (write_screen_shot(name, 0) == 0) fprintf(stderr, "zired: wrote %s\n", name);
     recorder_shot(at_ns, name);
 }
