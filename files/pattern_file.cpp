@@ -264,17 +264,22 @@ static void write_pattern_text(FILE* out) {
     fputs("/\n", out);
 }
 
-void write_pattern_file() {
+int save_pattern_file(const char* path) {
     FileReplacement out;
-    int opened = replacement_open(&out, save_path);
+    int opened = replacement_open(&out, path);
     if (opened != replace_opened) {
-        acknowledge_file_message(opened == replace_is_directory ? message_save_cannot_write
-                                                                : message_save_cannot_open);
-        return;
+        return opened == replace_is_directory ? pattern_is_directory : pattern_cannot_open;
     }
     write_pattern_text(out.stream);
-    acknowledge_file_message(replacement_close(&out, 1) ? message_saved
-                                                        : message_save_cannot_write);
+    return replacement_close(&out, 1) ? pattern_saved : pattern_write_failed;
+}
+
+void write_pattern_file() {
+    int saved = save_pattern_file(save_path);
+    int message = message_save_cannot_write;
+    if (saved == pattern_saved) message = message_saved;
+    if (saved == pattern_cannot_open) message = message_save_cannot_open;
+    acknowledge_file_message(message);
 }
 
 void load_pattern_file() {

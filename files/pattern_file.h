@@ -22,8 +22,18 @@ typedef void (*PatternProblemHandler)(int problem, int line);
 // 0 when the file cannot be opened or read, 1 otherwise (whatever its content).
 // A handler, when given, hears of every problem in the file.
 int read_pattern_file(const char* path, int mode, PatternProblemHandler problem = nullptr);
-// Writes the palette and slots 0..save_count-1 to save_path and tells the
-// user the outcome on the status line.
+// What save_pattern_file gives.
+enum {
+    pattern_saved = 1,
+    pattern_cannot_open = 0,    // no file could be created under the name
+    pattern_is_directory = -1,  // the name is a directory
+    pattern_write_failed = -2,  // the text could not be written; the old file stays
+};
+// Writes the palette and slots 0..save_count-1 to path, replacing the file
+// only once the whole text is written. Shows nothing.
+int save_pattern_file(const char* path);
+// save_pattern_file on save_path, with the outcome told to the user on the
+// status line.
 void write_pattern_file();
 // Reads load_path with its palette and tells the user the outcome; the
 // caller redraws the editor screen.

@@ -1,0 +1,82 @@
+// make-examples: writes the example set into a directory: demo.ptn (also as
+// vodad.ptn, the editor's default), zired.mag, rokum.mag and vodad.efs. The pattern file
+// goes through the program's own writer, the pictures through its MAG
+// encoder. Files that are there already are replaced only when they hold
+// the same or with --force, so that the command never overwrites work.
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "editor/pattern_store.h"
+#include "files/pattern_file.h"
+#include "ptntool/commands.h"
+#include "ptntool/demo_set.h"
+#include "ptntool/examples.h"
+#include "ptntool/tool.h"
+
+namespace {
+
+struct ExampleFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// demo.ptn as the program's writer writes it, by way of a file beside it.
+std::string demo_pattern_file(const std::string& dir, std::vector<uint8_t>* out) {
+    put_demo_set();
+    save_count = file_char_count;
+    std::string temp = dir + "/demo.ptn.ptntool-new";
+    std::string name;
+    std::string failure = to_sjis_name(temp, &name);
+    if (!failure.empty()) return failure;
+    if (save_pattern_file(name.c_str()) != pattern_saved) return "cannot write " + temp;
+    failure = load_file(temp, 1 << 20, out);
+    remove(temp.c_str());
+    return failure;
+}
+
+std::string mag_file(const Canvas& canvas, const char* comment, std::vector<uint8_t>* out) {
+    return encode_mag(to_picture(canvas, demo_levels), comment, out);
+}
+
+}  // namespace
+
+int run_make_examples(const CommandLine& line) {
+    const std::string& dir = line.words[0];
+    struct stat st;
+    if (stat(dir.c_str(), &st) != 0 && mkdir(dir.c_str(), 0777) != 0) {
+        return fail("cannot make the directory " + dir);
+    }
+    std::vector<ExampleFile> files(5);
+    files[0].name = "demo.ptn";
+    files[1].name = "zired.mag";
+    files[2].name = "rokum.mag";
+    files[3].name = "vodad.efs";
+    // The same set under the name the editor opens when it is given none.
+    files[4].name = "vodad.ptn";
+    std::string failure = demo_pattern_file(dir, &files[0].bytes);
+    if (failure.empty())
+        failure = mag_file(editor_background(), "ZireD editor background", &files[1].bytes);
+    if (failure.empty()) failure = mag_file(splash_picture(), "ZireD splash", &files[2].bytes);
+    if (!failure.empty()) return fail(failure);
+    std::string effects = demo_effect_text();
+    files[3].bytes.assign(effects.begin(), effects.end());
+    files[4].bytes = files[0].bytes;
+
+    if (!line.options.count("--force")) {
+        for (const ExampleFile& f : files) {
+            std::string path = dir + "/" + f.name;
+            std::vector<uint8_t> there;
+            if (stat(path.c_str(), &st) != 0) continue;
+            if (load_file(path, 1 << 22, &there).empty() && there == f.bytes) continue;
+            return fail(path +
+                        " is there and differs from the example; nothing was written "
+                        "(--force replaces it)");
+        }
+    }
+    for (const ExampleFile& f : files) {
+        failure = save_file(dir + "/" + f.name, f.bytes);
+        if (!failure.empty()) return fail(failure);
+    }
+    return status_ok;
+}

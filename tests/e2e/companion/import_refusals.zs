@@ -1,0 +1,13 @@
+# A sheet that the machine cannot hold is refused with the first pixel at
+# fault named, and nothing is written: a 17th colour, a scaled sheet whose
+# blocks are not whole, a picture of another size.
+#! program: ptntool
+#! before: dots=(); for i in 1 2 3 4 5 6 7 8 9 A B C D E F; do dots+=(-fill "#${i}${i}0000" -draw "point $((0x$i - 1)),0"); done; convert -size 224x128 xc:black "${dots[@]}" -fill '#00FF00' -draw 'point 3,5' PNG24:seventeen.png
+#! before: convert -size 448x256 xc:black -fill white -draw 'point 101,37' PNG24:blocky.png
+#! before: convert -size 225x128 xc:black PNG24:wide.png
+#! args: import seventeen.png out.ptn
+#! status: 1
+#! check: grep -q "seventeen.png has more than 16 colours: pixel (3, 5) is a 17th" stderr.txt
+#! check: ! "$PTNTOOL" import blocky.png out.ptn 2> blocky.txt && grep -q "pixel (101, 37) differs from the other pixels of its 2 x 2 block at (100, 36)" blocky.txt
+#! check: ! "$PTNTOOL" import wide.png out.ptn 2> wide.txt && grep -q "wide.png is 225 x 128" wide.txt
+#! check: test ! -e out.ptn && test ! -e out.bak

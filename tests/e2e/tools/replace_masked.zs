@@ -1,0 +1,62 @@
+# The colour replace: every dot of colour 5 becomes 12. A replace of a masked
+# colour changes nothing and keeps the snapshot of the replace before it, so
+# undo still takes that one back; a second undo redoes it.
+#! copy: tools2/base.ptn vodad.ptn
+#! check: cmp vodad.ptn "$FIXTURES/tools2/replaced.ptn"
+key enter
+wait 1500
+click left 516 217
+wait 300
+expect text 24 14 どの色を？
+click left 456 252
+wait 20
+expect text 24 14 どの色に置換しますか？
+click left 440 268
+wait 20
+expect text 24 14                                         
+expect pixel 97 85 12
+expect pixel 375 27 12
+expect pixel 37 25 1
+move 600 380
+wait 20
+expect pointer 600 380
+# Colour 6 masked, then 6 to 3: refused.
+click left 483 217
+wait 300
+click left 472 252
+wait 20
+click right
+wait 20
+click left 516 217
+wait 300
+click left 472 252
+wait 20
+click left 424 252
+wait 20
+expect text 24 14                                         
+expect pixel 237 55 6
+move 600 380
+wait 20
+expect pointer 600 380
+click left 384 217
+wait 20
+expect pixel 97 85 5
+expect pixel 375 27 5
+click left 384 217
+wait 20
+expect pixel 97 85 12
+# A cancel at the second colour changes nothing.
+click left 516 217
+wait 300
+click left 440 268
+wait 20
+click right
+wait 20
+expect pixel 97 85 12
+click right 582 217
+wait 20
+click left 300 380
+wait 20
+key esc
+key enter
+key esc
