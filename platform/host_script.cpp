@@ -35,6 +35,7 @@ static void headless_poll() {
         if (next == INT64_MAX && !end_announced && grace_ends - 1 < target) target = grace_ends - 1;
         if (target > machine_clock.now_ns) machine_clock.now_ns = target;
     }
+    idle_poll_done();
     if (!end_announced && next == INT64_MAX && machine_clock.now_ns >= grace_ends) {
         end_announced = 1;
         fprintf(stderr, "script ended; program still running\n");

@@ -314,6 +314,7 @@ static void window_poll() {
         audio_check(real_ns());
     }
     if (machine_idle()) idle_skip();
+    idle_poll_done();
     last_poll_ns = machine_clock.now_ns;
 }
 

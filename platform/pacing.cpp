@@ -8,19 +8,29 @@
 
 volatile sig_atomic_t terminal_break;
 
-// The end of the program's latest retrace wait.
-static int64_t last_wait_end_ns = -1;
+// The latest poll that found the program at work, and where the poll before
+// it left machine time.
+static int64_t last_busy_ns = -1;
+static int64_t last_poll_end_ns = -1;
 
 int machine_idle() {
     int64_t now = machine_clock.now_ns;
-    if (last_wait_end_ns > now) last_wait_end_ns = -1;  // the machine was reset
+    if (last_busy_ns > now || last_poll_end_ns > now) {  // the machine was reset
+        last_busy_ns = last_poll_end_ns = -1;
+    }
     // A poll exactly on a retrace ends a retrace wait: a program that waits
     // for retraces is paced by them, and one that has just waited goes on at
-    // once, as it would between two frames.
-    if (retrace_time_after(now - 1) == now) last_wait_end_ns = now;
+    // once, as it would between two frames. More time than a poll takes
+    // since the last one is work of its own (drawing on the hidden page, say).
+    if (retrace_time_after(now - 1) == now) last_busy_ns = now;
+    if (last_poll_end_ns >= 0 && now - last_poll_end_ns > machine_clock.poll_ns) last_busy_ns = now;
     int64_t since = machine_clock.last_activity_ns;
-    if (last_wait_end_ns > since) since = last_wait_end_ns;
+    if (last_busy_ns > since) since = last_busy_ns;
     return now - since > idle_after_ns;
+}
+
+void idle_poll_done() {
+    last_poll_end_ns = machine_clock.now_ns;
 }
 
 // How far one idle step of a polling program may reach.

@@ -11,9 +11,11 @@ static const int64_t ns_per_ms = 1'000'000;
 // Nothing has changed for this long: polls may skip ahead.
 static const int64_t idle_after_ns = 30 * ns_per_ms;
 
-// 1 while polls come in with nothing changing and no retrace waited for.
-// Called at every poll by both hosts.
+// 1 while polls come in with nothing changing, no retrace waited for and no
+// time spent between them. Called at every poll by both hosts, which call
+// idle_poll_done as the poll ends.
 int machine_idle();
+void idle_poll_done();
 
 // How far an idle poll may move machine time: to just before a retrace up to
 // 100 ms on, never past the text cursor's blink nor the timer's next tick.

@@ -99,6 +99,19 @@ TEST(Replay, IdleTimeIsSkippedToJustBeforeARetrace) {
     EXPECT_FALSE(machine_idle());
     machine_clock.now_ns++;
     EXPECT_TRUE(machine_idle());
+    // Polls that follow each other are idle; time spent between them is work.
+    idle_poll_done();
+    machine_clock.now_ns += machine_clock.poll_ns;
+    EXPECT_TRUE(machine_idle());
+    idle_poll_done();
+    machine_clock.now_ns += machine_clock.poll_ns + machine_clock.write_ns;
+    EXPECT_FALSE(machine_idle());
+    int64_t worked = machine_clock.now_ns;
+    while (machine_clock.now_ns <= worked + idle_after_ns) {
+        idle_poll_done();
+        machine_clock.now_ns += machine_clock.poll_ns;
+        EXPECT_EQ(machine_idle(), machine_clock.now_ns - worked > idle_after_ns);
+    }
     // The text cursor blinks at every 16th retrace.
     text_screen.cursor_shown = 1;
     machine_clock.now_ns = retrace_start(14) + 1;
