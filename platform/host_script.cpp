@@ -51,6 +51,7 @@ static void headless_beeper(int frequency_hz, int on) {
 }
 
 static int headless_finish(int status) {
+    if (active) script_player_finish();
     wav_close(machine_clock.now_ns);
     return script_player_failed() ? 3 : status;
 }

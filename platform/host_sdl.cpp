@@ -396,6 +396,7 @@ static void window_beeper(int frequency_hz, int on) {
 }
 
 static int window_finish(int status) {
+    script_player_finish();
     if (measuring) measure_finish();
     recorder_finish(machine_clock.now_ns);
     if (window) {

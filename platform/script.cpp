@@ -120,7 +120,9 @@ class Compiler {
             if (!point(c, &x, &y)) return false;
             add(act_move, x, y);
         } else if (command == "glide") {
-            if (!point(c, &x, &y) || !number_arg(c, 3'600'000, &t, "a time in milliseconds")) {
+            // A glide is one step a millisecond, each an event of its own: a
+            // minute of steps is plenty for a pointer crossing the screen.
+            if (!point(c, &x, &y) || !number_arg(c, 60'000, &t, "a glide of 0..60000 ms")) {
                 return false;
             }
             if (t == 0) add(act_glide, x, y, 1, 1);

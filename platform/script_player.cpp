@@ -184,6 +184,15 @@ void script_player_run_due(int64_t now_ns) {
     }
 }
 
+void script_player_finish() {
+    // The program has ended: the checks and dumps still to come look at the
+    // machine as it was left; input has no one left to reach.
+    while (!stopped && next_event < script.events.size()) {
+        const ScriptEvent& e = script.events[next_event++];
+        if (!is_input(e.action)) run_event(e);
+    }
+}
+
 int64_t script_player_next_ns() {
     if (stopped || next_event >= script.events.size()) return INT64_MAX;
     return script.events[next_event].at_ns;

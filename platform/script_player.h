@@ -13,6 +13,9 @@ int script_player_load(const char* path);
 int script_player_named();
 // Plays every event whose time is at or before now_ns.
 void script_player_run_due(int64_t now_ns);
+// At the program's end: plays the shots, dumps and expectations not yet
+// reached, against the machine as the program left it; skips the input.
+void script_player_finish();
 // The time of the next event, or INT64_MAX when all have been played.
 int64_t script_player_next_ns();
 // When the last command has finished.
