@@ -9,12 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/block_list.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/model.h"
 #include "platform/sjis.h"
 
-enum { host_name_size = 1024, text_stream_count = 8, memory_block_count = 8, link_hop_limit = 32 };
+enum { host_name_size = 1024, text_stream_count = 8, link_hop_limit = 32 };
 
 // A Shift_JIS name as the host's file system knows it: UTF-8 with "/".
 static int host_name(const char* name, char* out) {
@@ -159,11 +160,7 @@ static const long conventional_size = 640 * 1024;
 alignas(16) static uint8_t conventional[conventional_size];
 static long conventional_free = 480 * 1024;
 
-struct MemoryBlock {
-    long start, size;
-};
-static MemoryBlock memory_blocks[memory_block_count];
-static int memory_block_used;
+static BlockList memory_blocks;
 
 void dos_memory_limit(long bytes) {
     if (bytes < 0) bytes = 0;
@@ -171,33 +168,12 @@ void dos_memory_limit(long bytes) {
 }
 
 void* dos_alloc(long bytes) {
-    // Whole paragraphs, first fit, blocks kept in address order.
-    long size = (bytes + 15) / 16 * 16;
-    if (size <= 0 || memory_block_used == memory_block_count) return nullptr;
-    long start = 0;
-    int at = 0;
-    for (; at < memory_block_used; at++) {
-        if (memory_blocks[at].start - start >= size) break;
-        start = memory_blocks[at].start + memory_blocks[at].size;
-    }
-    if (start + size > conventional_free) return nullptr;
-    memmove(&memory_blocks[at + 1], &memory_blocks[at],
-            sizeof(MemoryBlock) * static_cast<size_t>(memory_block_used - at));
-    memory_blocks[at] = {start, size};
-    memory_block_used++;
-    return conventional + start;
+    long start = block_list_take(&memory_blocks, conventional_free, bytes);
+    return start < 0 ? nullptr : conventional + start;
 }
 
 void dos_free(void* block) {
-    if (!block) return;
-    long start = static_cast<uint8_t*>(block) - conventional;
-    for (int i = 0; i < memory_block_used; i++) {
-        if (memory_blocks[i].start != start) continue;
-        memmove(&memory_blocks[i], &memory_blocks[i + 1],
-                sizeof(MemoryBlock) * static_cast<size_t>(memory_block_used - i - 1));
-        memory_block_used--;
-        return;
-    }
+    if (block) block_list_give(&memory_blocks, static_cast<uint8_t*>(block) - conventional);
 }
 
 void dos_exit(int status) {

@@ -10,10 +10,11 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/model.h"
+#include "platform/pacing.h"
 #include "platform/sjis.h"
 
 int headless_start(const char* script_path, const char* audio_path);
-int window_start(const char* script_path);
+int window_start(const char* script_path, const char* record_path, int argc, char** argv);
 void mouse_install(int present, int nec);
 void dos_memory_limit(long bytes);
 
@@ -22,9 +23,16 @@ enum { argument_limit = 256, argument_bytes = 65536 };
 static char argument_pool[argument_bytes];
 static char* arguments[argument_limit + 1];
 
-// The break from the terminal only raises the flag; the program's handler
-// runs at its next poll.
-static void on_host_signal(int) { input_break(); }
+// The break from the terminal only raises a flag; the host hands it to the
+// machine when it next takes its input, and the program's handler runs then.
+// A second break while the first still waits means the program no longer
+// polls: the next one ends it the ordinary way.
+static struct sigaction default_action;  // SIG_DFL, made ready before any signal
+
+static void on_host_signal(int signal_number) {
+    if (terminal_break) sigaction(signal_number, &default_action, nullptr);
+    terminal_break = 1;
+}
 
 static long setting(const char* name, long fallback) {
     const char* v = getenv(name);
@@ -73,12 +81,16 @@ int main(int argc, char** argv) {
     if (kind && strcmp(kind, "headless") == 0) {
         host = &headless_host;
         started = headless_start(getenv("ZIRED_SCRIPT"), getenv("ZIRED_AUDIO_OUT"));
-    } else {
+    } else if (!kind || !*kind || strcmp(kind, "window") == 0) {
         host = &window_host;
-        started = window_start(getenv("ZIRED_SCRIPT"));
+        started = window_start(getenv("ZIRED_SCRIPT"), getenv("ZIRED_RECORD"), argc, argv);
+    } else {
+        fprintf(stderr, "zired: ZIRED_HOST is headless or window, not '%s'\n", kind);
+        return 2;
     }
     if (started != 0) return started;
 
+    default_action.sa_handler = SIG_DFL;
     struct sigaction action;
     memset(&action, 0, sizeof action);
     action.sa_handler = on_host_signal;

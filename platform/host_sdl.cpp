@@ -1,124 +1,179 @@
 // The window host: the screen in an SDL2 window scaled by a whole number,
 // the host's mouse and keyboard as the machine's, and machine time held to
-// real time. An idle editor sleeps on the host's events.
+// real time. Input is taken on the millisecond grid of machine time, and an
+// idle machine sleeps on the host's events, so that a session can be
+// recorded and replayed poll for poll.
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/host.h"
+#include "platform/host_audio.h"
+#include "platform/host_keys.h"
+#include "platform/host_measure.h"
 #include "platform/key_codes.h"
+#include "platform/machine.h"
 #include "platform/model.h"
-#include "platform/sjis.h"
+#include "platform/pacing.h"
+#include "platform/pending_input.h"
+#include "platform/recorder.h"
+#include "platform/script_player.h"
 
-static const int64_t idle_after_ns = 30'000'000;  // machine time without any change
-static const int idle_wait_ms = 50;
+int text_cursor_lit();
+
+// The machine may run this far behind real time before it gives up catching
+// up (the host was stopped or too busy); it is never ahead by more than a ms.
+static const int64_t lag_limit_ns = 100 * ns_per_ms;
+static const int64_t max_sleep_ns = 1000 * ns_per_ms;
+// A warp of the host pointer comes back as motion; older motion is stale.
+static const int64_t warp_echo_ns = 100 * ns_per_ms;
 
 static SDL_Window* window;
 static SDL_Renderer* renderer;
 static SDL_Texture* texture;
 static uint32_t frame[screen_width * screen_height];
 static int scale = 2;
-static int64_t real_origin_ns;  // real time at machine time 0
-static int64_t last_input_ns;
+static int scale_asked;            // ZIRED_SCALE was given
+static int capture;                // ZIRED_MOUSE_CAPTURE=1: relative motion
+static int script_playing;         // a script plays; the user's input waits
+static int64_t real_origin_ns;     // real time at machine time 0
+static int64_t last_poll_ns = -1;  // machine time at the end of the last poll
 static int64_t last_present_retrace = -1;
 static int last_cursor_lit = -1;
+static int host_dirty;                // the window needs drawing again (exposed, resized)
+static int pointer_seen;              // the driver's pointer has shown since the last frame
+static int last_x = -1, last_y = -1;  // the host pointer, in screen dots
+static int tab_down;                  // as the host's keyboard last said
 
-int text_cursor_lit();
+static int warp_pending;
+static int warp_x, warp_y;
+static int64_t warp_until_ns;
 
-static int64_t real_ns() { return static_cast<int64_t>(SDL_GetTicks64()) * 1'000'000; }
-
-static int64_t retrace_index(int64_t ns) { return ns * 5642 / 100'000'000'000; }
-
-static void window_pointer_to(int x, int y) {
-    float lx, ly;
-    SDL_RenderWindowToLogical(renderer, x, y, &lx, &ly);
-    int px = static_cast<int>(lx), py = static_cast<int>(ly);
-    px = px < 0 ? 0 : (px >= screen_width ? screen_width - 1 : px);
-    py = py < 0 ? 0 : (py >= screen_height ? screen_height - 1 : py);
-    input_pointer_to(px, py);
+static int64_t real_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-struct HostKey {
-    SDL_Keycode key;
-    uint16_t word;
-};
-static const HostKey host_keys[] = {
-    {SDLK_RETURN, key_enter},  {SDLK_KP_ENTER, key_enter}, {SDLK_ESCAPE, key_esc},
-    {SDLK_TAB, key_tab},       {SDLK_BACKSPACE, key_backspace}, {SDLK_DELETE, key_delete},
-    {SDLK_LEFT, key_left},     {SDLK_RIGHT, key_right},    {SDLK_UP, key_up},
-    {SDLK_DOWN, key_down},
-};
+// ---- Host events -------------------------------------------------------
 
-static void host_key_down(const SDL_KeyboardEvent& k) {
-    SDL_Keycode sym = k.keysym.sym;
-    if (sym == SDLK_PAUSE || ((k.keysym.mod & KMOD_CTRL) && sym == SDLK_c)) {
-        input_break();
-        return;
-    }
-    if (sym == SDLK_TAB && !k.repeat) input_key_hold(tab_key_group, tab_key_bit, 1);
-    for (const HostKey& h : host_keys) {
-        if (h.key == sym) {
-            input_key(h.word);
+static int clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+// The renderer gives mouse positions in screen dots already.
+static void pointer_at(int x, int y) {
+    x = clamp(x, 0, screen_width - 1);
+    y = clamp(y, 0, screen_height - 1);
+    if (warp_pending) {
+        // The warp's own motion ends the wait; motion from before it is stale.
+        if (x == warp_x && y == warp_y) {
+            warp_pending = 0;
+            last_x = x;
+            last_y = y;
             return;
         }
+        if (real_ns() < warp_until_ns) return;
+        warp_pending = 0;
     }
+    last_x = x;
+    last_y = y;
+    pending_queue(pending_move, x, y);
 }
 
-static void host_key_up(const SDL_KeyboardEvent& k) {
-    if (k.keysym.sym == SDLK_TAB) input_key_hold(tab_key_group, tab_key_bit, 0);
-}
-
-// Typed text, an input method's included, arrives as Shift_JIS key words.
-static void text_typed(const char* utf8) {
-    char sjis_text[64];
-    for (const char* p = utf8; *p;) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        int length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-        char one[5] = {0};
-        for (int i = 0; i < length && p[i]; i++) one[i] = p[i];
-        p += strnlen(one, 4);
-        int n = utf8_to_sjis(one, sjis_text, sizeof sjis_text);
-        if (n == 1) {
-            uint16_t word = key_word_of_char(static_cast<unsigned char>(sjis_text[0]));
-            input_key(word ? word : key_word_of_typed_byte(static_cast<uint8_t>(sjis_text[0])));
-        } else {
-            for (int i = 0; i < n; i++) {
-                input_key(key_word_of_typed_byte(static_cast<uint8_t>(sjis_text[i])));
+static void on_key_down(const SDL_KeyboardEvent& k) {
+    HostKey key = host_key_of(k.keysym.sym, k.keysym.mod);
+    switch (key.action) {
+        case host_key_fullscreen:
+            if (!k.repeat) {
+                int full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                host_dirty = 1;
             }
-        }
+            return;
+        case host_key_screenshot:
+            if (!k.repeat) pending_queue(pending_shot);
+            return;
+        case host_key_break:
+            if (!k.repeat) pending_queue(pending_break);
+            return;
+        case host_key_to_machine:
+            if (script_playing) return;
+            // Tab is also sensed as a held key.
+            if (k.keysym.sym == SDLK_TAB && !tab_down) {
+                tab_down = 1;
+                pending_queue(pending_hold, 1);
+            }
+            pending_queue(pending_key, key.word);
+            return;
+        case host_key_ignored:
+            return;
     }
+}
+
+static void let_tab_go() {
+    if (tab_down) pending_queue(pending_hold, 0);
+    tab_down = 0;
 }
 
 static void handle_event(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-            input_close();
+            // The program decides what the close button does; nothing ends here.
+            pending_queue(pending_close);
             break;
         case SDL_MOUSEMOTION:
-            window_pointer_to(e.motion.x, e.motion.y);
+            if (script_playing) break;
+            if (capture) {
+                if (e.motion.xrel || e.motion.yrel) {
+                    pending_queue(pending_move_by, e.motion.xrel, e.motion.yrel);
+                }
+            } else {
+                pointer_at(e.motion.x, e.motion.y);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            window_pointer_to(e.button.x, e.button.y);
-            if (e.button.button == SDL_BUTTON_LEFT) input_button(0, e.type == SDL_MOUSEBUTTONDOWN);
-            if (e.button.button == SDL_BUTTON_RIGHT) input_button(1, e.type == SDL_MOUSEBUTTONDOWN);
+        case SDL_MOUSEBUTTONUP: {
+            if (script_playing) break;
+            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+            if (!capture && !warp_pending && (e.button.x != last_x || e.button.y != last_y)) {
+                pointer_at(e.button.x, e.button.y);
+            }
+            int button = e.button.button == SDL_BUTTON_LEFT ? 0 : 1;
+            int down = e.type == SDL_MOUSEBUTTONDOWN;
+            pending_queue(pending_button, button, down);
+            if (measuring && button == 0 && down) {
+                measure_press_taken(real_ns(), e.button.timestamp);
+            }
             break;
+        }
         case SDL_KEYDOWN:
-            host_key_down(e.key);
+            on_key_down(e.key);
             break;
         case SDL_KEYUP:
-            host_key_up(e.key);
+            if (!script_playing && e.key.keysym.sym == SDLK_TAB) let_tab_go();
             break;
-        case SDL_TEXTINPUT:
-            text_typed(e.text.text);
+        case SDL_TEXTINPUT: {
+            if (script_playing) break;
+            uint16_t words[64];
+            int n = typed_key_words(e.text.text, words, 64);
+            for (int i = 0; i < n; i++) pending_queue(pending_key, words[i]);
             break;
+        }
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !script_playing) {
+                // Its release goes to another window: Tab does not stay held.
+                let_tab_go();
+            }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                machine_mark_frame();
-                last_present_retrace = -1;
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                host_dirty = 1;
             }
             break;
         default:
@@ -126,107 +181,297 @@ static void handle_event(const SDL_Event& e) {
     }
 }
 
-static void take_input() {
+static int64_t last_pump_ns;
+
+// Takes the host's events in, at most once a millisecond of real time.
+static void pump_events() {
+    if (!window) return;
+    int64_t real = real_ns();
+    if (real - last_pump_ns < ns_per_ms) return;
+    last_pump_ns = real;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(e);
-    last_input_ns = real_ns();
 }
 
-static void wait_for_input(int ms) {
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, ms)) {
-        handle_event(e);
-        take_input();
+// The user is told that the window is theirs once the script has run out
+// and the program has not ended by itself soon after.
+static const int64_t hand_over_after_ns = 1000 * ns_per_ms;
+static int64_t hand_over_ns = -1;
+
+static void play_script(int64_t now) {
+    if (hand_over_ns >= 0 && now >= hand_over_ns) {
+        hand_over_ns = -1;
+        fprintf(stderr, "zired: the script has run out; the window takes your input\n");
+    }
+    if (!script_playing) return;
+    script_player_run_due(now);
+    if (script_player_next_ns() == INT64_MAX) {
+        script_playing = 0;
+        if (!script_player_failed()) hand_over_ns = now + hand_over_after_ns;
+    }
+}
+
+// Input is taken at the first poll of each millisecond of machine time.
+static void take_input() {
+    int64_t now = machine_clock.now_ns;
+    play_script(now);
+    if (ms_floor(now) <= last_poll_ns) return;
+    if (terminal_break_take()) pending_queue(pending_break);
+    pump_events();
+    if (pending_waiting()) pending_apply(ms_floor(now));
+}
+
+// ---- Pacing and frames -------------------------------------------------
+
+static void hold_to_real_time() {
+    int64_t ahead = machine_clock.now_ns + real_origin_ns - real_ns();
+    if (ahead > ns_per_ms) {
+        // Machine time never runs ahead of real time. The next poll sleeps
+        // again if one sleep was not enough.
+        if (ahead > max_sleep_ns) ahead = max_sleep_ns;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
+    } else if (ahead < -lag_limit_ns) {
+        // Too far behind to catch up without racing: real time is let go.
+        real_origin_ns += -ahead - lag_limit_ns;
     }
 }
 
 static void present() {
+    int64_t started = real_ns();
+    // A pointer hidden only for a moment of drawing between two frames is
+    // still shown, so that it does not flicker.
+    int shown = mouse_driver.show_count;
+    if (pointer_seen && shown < 0) mouse_driver.show_count = 0;
     compose_frame(frame, 1);
+    mouse_driver.show_count = shown;
+    int64_t composed = real_ns();
     SDL_UpdateTexture(texture, nullptr, frame, screen_width * 4);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     machine_clock.frame_dirty = 0;
+    host_dirty = 0;
+    pointer_seen = shown >= 0;
+    last_present_retrace = retrace_index_at(machine_clock.now_ns);
+    if (measuring) measure_frame(real_ns(), composed - started, real_ns() - started);
 }
 
-static void window_poll() {
-    if (!window) return;
-    int64_t real = real_ns();
-    if (real - last_input_ns >= 1'000'000) take_input();
-
-    int64_t machine = machine_clock.now_ns + real_origin_ns;
-    if (machine > real + 1'000'000) {
-        // Machine time never runs ahead of real time.
-        wait_for_input(static_cast<int>((machine - real) / 1'000'000));
-    } else if (machine_clock.now_ns - machine_clock.last_activity_ns > idle_after_ns) {
-        // Nothing changes: sleep on the host's events, then let machine time
-        // catch up with the time slept.
-        int ms = idle_wait_ms;
-        if (machine_clock.timer_tick) ms = 1;
-        wait_for_input(ms);
-        int64_t caught_up = real_ns() - real_origin_ns;
-        if (caught_up > machine_clock.now_ns) machine_clock.now_ns = caught_up;
-    }
-
+// A new frame at the retrace, when something on the screen has changed.
+static void present_if_due() {
+    if (mouse_driver.show_count >= 0) pointer_seen = 1;
     int lit = text_cursor_lit();
     if (lit != last_cursor_lit) {
         last_cursor_lit = lit;
         machine_clock.frame_dirty = 1;
     }
-    int64_t retrace = retrace_index(machine_clock.now_ns);
-    if (machine_clock.frame_dirty && retrace != last_present_retrace) {
-        last_present_retrace = retrace;
+    int64_t retrace = retrace_index_at(machine_clock.now_ns);
+    int at_retrace = retrace != retrace_index_at(last_poll_ns);
+    if (host_dirty ||
+        (machine_clock.frame_dirty && at_retrace && retrace != last_present_retrace)) {
         present();
     }
 }
 
+static int64_t ms_ceil(int64_t ns) {
+    return ms_floor(ns + ns_per_ms - 1);
+}
+
+// Nothing changes: machine time moves on towards the next retrace (or the
+// timer's tick, or the script's next event) as real time reaches it, unless
+// input comes first. It stops just short of the millisecond of that input
+// (or event), so that the next poll is the first at that time and takes it.
+static void idle_skip() {
+    int64_t now = machine_clock.now_ns;
+    int64_t target = idle_step_limit();
+    int64_t next = script_playing ? script_player_next_ns() : INT64_MAX;
+    if (next != INT64_MAX && next - 1 < target) target = next - 1;
+    while (window) {
+        int64_t real_machine = real_ns() - real_origin_ns;
+        if (pending_waiting() || terminal_break) {
+            int64_t at = ms_ceil(real_machine > now ? real_machine : now + 1);
+            if (at - 1 < target) target = at - 1;
+            break;
+        }
+        if (real_machine >= target) break;
+        int wait_ms = static_cast<int>((target - real_machine + ns_per_ms - 1) / ns_per_ms);
+        SDL_Event e;
+        int woken = SDL_WaitEventTimeout(&e, wait_ms);
+        // The wait has just taken in whatever the host had.
+        last_pump_ns = real_ns();
+        if (woken) {
+            handle_event(e);
+            while (SDL_PollEvent(&e)) handle_event(e);
+        }
+    }
+    if (target > now) machine_clock.now_ns = target;
+}
+
+static void window_poll() {
+    take_input();
+    if (window) {
+        hold_to_real_time();
+        present_if_due();
+        audio_check(real_ns());
+    }
+    if (machine_idle()) idle_skip();
+    idle_poll_done();
+    last_poll_ns = machine_clock.now_ns;
+}
+
+// ---- The window --------------------------------------------------------
+
 static void window_first_wait() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    // The terminal's break stays the machine's; SDL must not turn it into a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    int opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Without a display SDL falls back to drivers that show nothing; only
+    // someone who asks for one by name gets it.
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    if (opened && (!asked || !*asked)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetError("no X11 or Wayland display");
+            opened = 0;
+        }
+    }
+    if (!opened) {
         fprintf(stderr,
-                "zired: no display to open a window on (%s).\n"
-                "Run it headless instead: ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired\n",
+                "zired: there is no display to open the window on (%s).\n"
+                "To run without a window, give the headless host a script:\n"
+                "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n",
                 SDL_GetError());
-        exit(1);
+        dos_exit(1);
+    }
+    // Unless a scale was asked for, the default one shrinks to fit the desktop.
+    SDL_Rect usable;
+    if (!scale_asked && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        while (scale > 1 && (screen_width * scale > usable.w || screen_height * scale > usable.h)) {
+            scale--;
+        }
     }
     window = SDL_CreateWindow("ZireD", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
     renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, screen_width,
-                                           screen_height)
+                                           SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height)
                        : nullptr;
     if (!texture) {
-        fprintf(stderr, "zired: cannot open a window: %s\n", SDL_GetError());
-        exit(1);
+        fprintf(stderr, "zired: cannot open the window: %s\n", SDL_GetError());
+        window = nullptr;
+        dos_exit(1);
     }
+    SDL_SetWindowMinimumSize(window, screen_width, screen_height);
+    // Whole-number scaling, letterboxed: every dot stays square and sharp.
     SDL_RenderSetLogicalSize(renderer, screen_width, screen_height);
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_ShowCursor(SDL_DISABLE);
+    if (capture) SDL_SetRelativeMouseMode(SDL_TRUE);
     SDL_StartTextInput();
     console_to_stdout = 0;
     real_origin_ns = real_ns() - machine_clock.now_ns;
+    audio_start();
     present();
 }
 
 static void window_pointer_moved(int x, int y) {
-    if (!window || SDL_GetMouseFocus() != window) return;
-    int wx, wy;
+    last_x = x;
+    last_y = y;
+    if (!window || capture || script_playing || SDL_GetMouseFocus() != window) return;
+    int wx, wy, mx, my;
     SDL_RenderLogicalToWindow(renderer, x + 0.5f, y + 0.5f, &wx, &wy);
+    SDL_GetMouseState(&mx, &my);
+    if (mx == wx && my == wy) return;
     SDL_WarpMouseInWindow(window, wx, wy);
+    warp_pending = 1;
+    warp_x = x;
+    warp_y = y;
+    warp_until_ns = real_ns() + warp_echo_ns;
 }
 
-static void window_beeper(int, int) {}
+static void window_beeper(int frequency_hz, int on) {
+    if (window) audio_beeper(frequency_hz, on);
+}
 
 static int window_finish(int status) {
-    if (window) SDL_Quit();
-    return status;
+    script_player_finish();
+    if (measuring) measure_finish();
+    recorder_finish(machine_clock.now_ns);
+    if (window) {
+        audio_stop();
+        SDL_Quit();
+        window = nullptr;
+    }
+    return script_player_failed() ? 3 : status;
 }
 
 const Host window_host = {window_poll, window_first_wait, window_pointer_moved, window_beeper,
                           window_finish};
 
-int window_start(const char*) {
+// The script's input goes into the recording as the user's would.
+static void record_script_input(const ScriptEvent& e) {
+    int64_t at = e.at_ns;
+    switch (e.action) {
+        case act_move:
+        case act_glide:
+            recorder_move(at, mouse_driver.x, mouse_driver.y);
+            break;
+        case act_press:
+        case act_release:
+            recorder_button(at, e.a, e.action == act_press);
+            break;
+        case act_key:
+            recorder_key(at, static_cast<uint16_t>(e.a));
+            break;
+        case act_hold:
+            recorder_hold_tab(at, e.a);
+            break;
+        case act_break:
+            recorder_break(at);
+            break;
+        case act_close:
+            recorder_close_button(at);
+            break;
+        default:
+            break;
+    }
+}
+
+// Takes the settings of a run: 0, or 2 after printing why it cannot start.
+int window_start(const char* script_path, const char* record_path, int argc, char** argv) {
+    measure_start(real_ns());
     const char* s = getenv("ZIRED_SCALE");
-    if (s && atoi(s) > 0 && atoi(s) <= 8) scale = atoi(s);
+    if (s && *s) {
+        int n = atoi(s);
+        if (n < 1 || n > 8) {
+            fprintf(stderr, "zired: ZIRED_SCALE must be a whole number from 1 to 8\n");
+            return 2;
+        }
+        scale = n;
+        scale_asked = 1;
+    }
+    const char* c = getenv("ZIRED_MOUSE_CAPTURE");
+    capture = c && strcmp(c, "1") == 0;
+    const char* m = getenv("ZIRED_MEASURE");
+    measuring = m && strcmp(m, "1") == 0;
+    int loaded = script_player_load(script_path);
+    if (loaded != 0) return loaded;
+    script_playing = script_player_named();
+    if (record_path && *record_path) {
+        struct stat played, recorded;
+        if (script_playing && stat(script_path, &played) == 0 &&
+            stat(record_path, &recorded) == 0 && played.st_dev == recorded.st_dev &&
+            played.st_ino == recorded.st_ino) {
+            fprintf(stderr, "zired: ZIRED_RECORD names the script that ZIRED_SCRIPT plays\n");
+            return 2;
+        }
+        if (recorder_open(record_path, argc, argv) != 0) {
+            fprintf(stderr, "zired: cannot write the recording %s\n", record_path);
+            return 2;
+        }
+        script_input_played = record_script_input;
+    }
     return 0;
 }

@@ -50,9 +50,8 @@ bool parse_number(const std::string& word, long limit, int* out) {
 }
 
 bool parse_button(const std::string& word, int* out) {
-    if (word == "left") *out = 0;
-    else if (word == "right") *out = 1;
-    else return false;
+    if (word != "left" && word != "right") return false;
+    *out = word == "right";
     return true;
 }
 
@@ -61,8 +60,8 @@ struct NamedKey {
     uint16_t word;
 };
 const NamedKey named_keys[] = {
-    {"enter", key_enter}, {"esc", key_esc},   {"tab", key_tab},     {"bs", key_backspace},
-    {"del", key_delete},  {"left", key_left}, {"right", key_right}, {"up", key_up},
+    {"enter", key_enter}, {"esc", key_esc},     {"tab", key_tab},     {"bs", key_backspace},
+    {"del", key_delete},  {"left", key_left},   {"right", key_right}, {"up", key_up},
     {"down", key_down},   {"space", key_space},
 };
 
@@ -106,7 +105,7 @@ int utf8_length(const char* p, const char* end) {
 }
 
 class Compiler {
-public:
+  public:
     Compiler(Script* script, std::string* error) : script_(script), error_(error) {}
 
     bool line(int number, Cursor c) {
@@ -121,7 +120,9 @@ public:
             if (!point(c, &x, &y)) return false;
             add(act_move, x, y);
         } else if (command == "glide") {
-            if (!point(c, &x, &y) || !number_arg(c, 3'600'000, &t, "a time in milliseconds")) {
+            // A glide is one step a millisecond, each an event of its own: a
+            // minute of steps is plenty for a pointer crossing the screen.
+            if (!point(c, &x, &y) || !number_arg(c, 60'000, &t, "a glide of 0..60000 ms")) {
                 return false;
             }
             if (t == 0) add(act_glide, x, y, 1, 1);
@@ -148,6 +149,16 @@ public:
             if (!parse_key(name, &word)) return fail("unknown key '" + name + "'");
             add(act_key, word);
             now_ += 30 * ms;
+        } else if (command == "keys") {
+            // Several key words at the same instant, as an input method hands
+            // over its text: no time passes.
+            std::string name = c.word();
+            if (name.empty()) return fail("keys needs at least one key");
+            for (; !name.empty(); name = c.at_end() ? std::string() : c.word()) {
+                int word;
+                if (!parse_key(name, &word)) return fail("unknown key '" + name + "'");
+                add(act_key, word);
+            }
         } else if (command == "type") {
             if (!type(c.rest())) return false;
             return true;
@@ -163,7 +174,8 @@ public:
             if (file.empty()) return fail("shot needs a file name");
             int with_pointer = 0;
             if (!c.at_end()) {
-                if (c.word() != "pointer") return fail("shot takes only the word pointer after its file");
+                if (c.word() != "pointer")
+                    return fail("shot takes only the word pointer after its file");
                 with_pointer = 1;
             }
             add(act_shot, with_pointer, 0, 0, 0, file);
@@ -182,7 +194,7 @@ public:
 
     void finish() { script_->end_ns = now_; }
 
-private:
+  private:
     bool expect(Cursor& c) {
         std::string what = c.word();
         int a = 0, b = 0, cc = 0, d = 0;
@@ -279,7 +291,8 @@ int script_parse(const char* text, size_t length, Script* script, std::string* e
     const char* p = text;
     const char* end = text + length;
     for (int number = 1; p < end; number++) {
-        const char* line_end = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* line_end =
+            static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
         if (!line_end) line_end = end;
         const char* stop = line_end;
         if (stop > p && stop[-1] == '\r') stop--;

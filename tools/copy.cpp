@@ -24,29 +24,22 @@ static void swap_cells(int* a, int* b) {
 // left press places it or the right button cancels. Gives 0 on the cancel,
 // with the outline gone and the pointer released; on the press the outline
 // is gone, the buttons are up and the cursor is left hidden.
+struct CopySize {
+    int width, height;
+};
+
+// Clipped to the grid: the right and bottom sides show only when they lie
+// inside it.
+static int preview_target(int x, int y, const void* context) {
+    const CopySize& size = *static_cast<const CopySize*>(context);
+    return grid_rect(x, y, x + size.width - 1, y + size.height - 1, raster_preview, rect_frame);
+}
+
 static int place_copy_target(int width, int height, int* tx, int* ty) {
-    int count = 0;
-    int shown_x = 0, shown_y = 0;
-    int previous_x = -1, previous_y = -1;
+    const CopySize size = {width, height};
+    PointerPreview preview = no_preview;
     for (;;) {
-        mouse_read();
-        int x = canvas_dot_x(mouse_x), y = canvas_dot_y(mouse_y);
-        if (x != shown_x || y != shown_y) {
-            show_cell_coordinates(x, y);
-            shown_x = x;
-            shown_y = y;
-        }
-        poll_tab_swap();
-        if (x != previous_x || y != previous_y) {
-            mouse_hide();
-            erase_preview(count);
-            previous_x = x;
-            previous_y = y;
-            // Clipped to the grid: the right and bottom sides show only when
-            // they lie inside it.
-            count = grid_rect(x, y, x + width - 1, y + height - 1, raster_preview, rect_frame);
-            mouse_show();
-        }
+        follow_pointer_preview(&preview, preview_target, &size);
         // The right button is tested first, and again after a left press,
         // so that both buttons at once cancel also when the right one comes
         // down between the two tests.
@@ -57,7 +50,7 @@ static int place_copy_target(int width, int height, int* tx, int* ty) {
         }
         if (cancel) {
             mouse_hide();
-            erase_preview(count);
+            erase_preview(preview.count);
             mouse_show();
             apply_pointer_setup(setup_release);
             wait_buttons_released();
@@ -71,9 +64,9 @@ static int place_copy_target(int width, int height, int* tx, int* ty) {
     wait_buttons_released();
     dos_key_flush();
     mouse_hide();
-    erase_preview(count);
-    *tx = previous_x;
-    *ty = previous_y;
+    erase_preview(preview.count);
+    *tx = preview.previous_x;
+    *ty = preview.previous_y;
     return 1;
 }
 

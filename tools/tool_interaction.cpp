@@ -175,9 +175,34 @@ void erase_preview(int count) {
     }
 }
 
-// Marks the shape's cells in preview mode; the count of point_list entries.
-static int preview_shape(int x0, int y0, int x1, int y1, int shape) {
-    switch (shape) {
+void follow_pointer_preview(PointerPreview* p, PreviewDrawer draw, const void* context) {
+    mouse_read();
+    int x = canvas_dot_x(mouse_x), y = canvas_dot_y(mouse_y);
+    if (x != p->shown_x || y != p->shown_y) {
+        show_cell_coordinates(x, y);
+        p->shown_x = x;
+        p->shown_y = y;
+    }
+    poll_tab_swap();
+    if (x != p->previous_x || y != p->previous_y) {
+        mouse_hide();
+        erase_preview(p->count);
+        p->previous_x = x;
+        p->previous_y = y;
+        p->count = draw(x, y, context);
+        mouse_show();
+    }
+}
+
+struct RubberBand {
+    int x0, y0, shape;
+};
+
+// Marks the shape's cells from the start cell to (x1, y1) in preview mode.
+static int preview_shape(int x1, int y1, const void* context) {
+    const RubberBand& band = *static_cast<const RubberBand*>(context);
+    int x0 = band.x0, y0 = band.y0;
+    switch (band.shape) {
         case rubber_line:
             return grid_line(x0, y0, x1, y1, raster_preview);
         case rubber_circle:
@@ -192,30 +217,13 @@ static int preview_shape(int x0, int y0, int x1, int y1, int shape) {
 
 // Nothing cancels a drag: the right button is not read here.
 void track_rubber_band(int x0, int y0, int shape) {
-    int count = 0;
-    int shown_x = 0, shown_y = 0;
-    // No cell is previewed yet, so the start cell is drawn at once.
-    int previous_x = -1, previous_y = -1;
+    const RubberBand band = {x0, y0, shape};
+    PointerPreview preview = no_preview;
     do {
-        mouse_read();
-        int x = canvas_dot_x(mouse_x), y = canvas_dot_y(mouse_y);
-        if (x != shown_x || y != shown_y) {
-            show_cell_coordinates(x, y);
-            shown_x = x;
-            shown_y = y;
-        }
-        poll_tab_swap();
-        if (x != previous_x || y != previous_y) {
-            mouse_hide();
-            erase_preview(count);
-            previous_x = x;
-            previous_y = y;
-            count = preview_shape(x0, y0, x, y, shape);
-            mouse_show();
-        }
+        follow_pointer_preview(&preview, preview_shape, &band);
     } while (left_button());
     mouse_hide();
-    erase_preview(count);
+    erase_preview(preview.count);
     mouse_show();
 }
 

@@ -30,6 +30,20 @@ int pick_canvas_cell(int* x, int* y);
 int pick_panel_color(int* color);
 
 void mark_preview_cell(int x, int y, int color);
+
+// A preview that follows the pointer over the canvas: each step reads the
+// pointer, shows its cell on the coordinate display, senses Tab, and redraws
+// the preview when the pointer has entered another cell.
+struct PointerPreview {
+    int count;                   // entries of point_list the preview marked
+    int shown_x, shown_y;        // the cell on the coordinate display
+    int previous_x, previous_y;  // the cell the preview was drawn for, -1 none
+};
+// No cell is previewed yet, so the first step draws at once.
+constexpr PointerPreview no_preview = {0, 0, 0, -1, -1};
+// draw marks the preview for the pointer's cell (x, y) and gives its count.
+typedef int (*PreviewDrawer)(int x, int y, const void* context);
+void follow_pointer_preview(PointerPreview* preview, PreviewDrawer draw, const void* context);
 // The preview of the shape from (x0, y0) to the cell under the pointer while
 // the left button is held; the end position is left in mouse_x, mouse_y.
 void track_rubber_band(int x0, int y0, int shape);

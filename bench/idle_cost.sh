@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# What an idle program costs: the program runs in its window under Xvfb for
+# some seconds with the pointer resting over it, and its CPU time is read from
+# /proc/PID (schedstat, or stat). Aim: well under 1% of one core.
+#
+#   bench/idle_cost.sh [BUILD_DIR] [SECONDS]
+#
+# Runs build/zired when it exists (on a fresh pattern file, through the
+# start-up confirmation), otherwise the test driver.
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+seconds=${2:-10}
+command -v xvfb-run > /dev/null || { echo "idle_cost: xvfb-run is not installed"; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zired-idle.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+cat > inner.sh <<'INNER'
+set -euo pipefail
+if [ -x "$BUILD/zired" ]; then
+  what="zired"
+  "$BUILD/zired" > /dev/null 2>&1 &
+else
+  what="the test driver"
+  "$BUILD/tests/zired_driver" > /dev/null 2>&1 &
+fi
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD$' | head -1)
+xdotool mousemove --window "$window" 300 300
+# Past the start-up confirmation into the editor, then let it settle.
+[ "$what" = zired ] && xdotool key Return
+sleep 2
+# CPU time of all the program's threads in seconds: utime + stime from
+# /proc/PID/stat, or the finer sum of /proc/PID/task/*/schedstat when the
+# kernel keeps it.
+cpu_seconds() {
+  if [ -r "/proc/$pid/schedstat" ]; then
+    cat /proc/"$pid"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.6f\n", ns / 1e9 }'
+  else
+    awk -v hz="$(getconf CLK_TCK)" '{ printf "%.6f\n", ($14 + $15) / hz }' "/proc/$pid/stat"
+  fi
+}
+before=$(cpu_seconds)
+start=$(date +%s.%N)
+sleep "$SECONDS_IDLE"
+after=$(cpu_seconds)
+end=$(date +%s.%N)
+kill -INT "$pid" 2> /dev/null || true
+wait "$pid" 2> /dev/null || true
+awk -v b="$before" -v a="$after" -v s="$start" -v e="$end" -v w="$what" 'BEGIN {
+  cpu = a - b; wall = e - s;
+  printf "idle cost of %s: %.4f s of CPU in %.1f s = %.3f%% of one core\n", w, cpu, wall, 100 * cpu / wall }'
+INNER
+BUILD=$build SECONDS_IDLE=$seconds SDL_AUDIODRIVER=dummy \
+  xvfb-run -a -s "-screen 0 1600x1000x24" bash inner.sh

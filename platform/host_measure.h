@@ -1,0 +1,16 @@
+// The window host measuring itself for the benchmarks (ZIRED_MEASURE=1):
+// start to first frame, and a press of the left button to the first frame
+// that shows a change of the dot under it. Reports go to standard error.
+#pragma once
+#include <cstdint>
+
+extern int measuring;
+
+void measure_start(int64_t real_ns);
+// SDL handed over a press of the left button.
+void measure_press_taken(int64_t real_ns, uint32_t sdl_ticks);
+// The press reached the machine with the pointer at (x, y).
+void measure_press_applied(int x, int y);
+// A frame was shown: composing it took compose_ns, showing it all shown_ns.
+void measure_frame(int64_t real_ns, int64_t compose_ns, int64_t shown_ns);
+void measure_finish();

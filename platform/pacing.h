@@ -1,0 +1,36 @@
+// What both hosts share about the passing of machine time, so that a session
+// in the window and its replay without one take the same steps: when the
+// machine counts as idle, how far an idle poll may move machine time, the
+// millisecond grid on which input arrives, and the break from the terminal.
+#pragma once
+#include <csignal>
+#include <cstdint>
+
+static const int64_t ns_per_ms = 1'000'000;
+
+// Nothing has changed for this long: polls may skip ahead.
+static const int64_t idle_after_ns = 30 * ns_per_ms;
+
+// 1 while polls come in with nothing changing, no retrace waited for and no
+// time spent between them. Called at every poll by both hosts, which call
+// idle_poll_done as the poll ends.
+int machine_idle();
+void idle_poll_done();
+
+// How far an idle poll may move machine time: to just before a retrace up to
+// 100 ms on, never past the text cursor's blink nor the timer's next tick.
+int64_t idle_step_limit();
+
+// The first millisecond boundary at or before ns, and after it.
+inline int64_t ms_floor(int64_t ns) {
+    return ns / ns_per_ms * ns_per_ms;
+}
+inline int64_t ms_after(int64_t ns) {
+    return ms_floor(ns) + ns_per_ms;
+}
+
+// A break from the terminal (SIGINT, SIGTERM). The signal handler only sets
+// this; the host hands the break to the machine when it takes its input.
+extern volatile sig_atomic_t terminal_break;
+// 1 once for each break from the terminal.
+int terminal_break_take();

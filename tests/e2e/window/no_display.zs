@@ -1,0 +1,10 @@
+#! program: driver
+#! env: ZIRED_HOST=window
+#! env: DISPLAY=
+#! env: WAYLAND_DISPLAY=
+#! status: 1
+#! check: grep -q "no display" stderr.txt
+#! check: grep -q "ZIRED_HOST=headless" stderr.txt
+# Without a display the window host says so, says how to run headless, and
+# ends with status 1 when the program first waits for the user.
+key esc

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Runs one test of the window host under a virtual X server (Xvfb).
+#
+#   run_window.sh TEST BUILD_DIR
+#
+# TEST.zs: the script is played twice, headless and in the window (ZIRED_SCRIPT
+# with no ZIRED_HOST), each in a fresh directory; both runs must end with the
+# expected status and write the same files, byte for byte. The "#!" lines are
+# those of run_script.sh (program, args, env, copy, status).
+#
+# TEST.sh: a session driven through real X events; it runs inside the X
+# server in a fresh directory with $SRC, $BUILD, $FIXTURES, $ZIRED, $DRIVER and
+# $WINDOW_ASAN_OPTIONS (for the program in the window) set and must exit with 0
+# (or 77 when something it needs is missing: skipped).
+#
+# Exits with 77 (skipped) when xvfb-run is not installed.
+set -u
+test_file=$1
+BUILD=$(cd "$2" && pwd)
+SRC=$(cd "$(dirname "$0")/.." && pwd)
+FIXTURES=$SRC/tests/fixtures
+ZIRED=$BUILD/zired
+DRIVER=$BUILD/tests/zired_driver
+export SRC BUILD FIXTURES ZIRED DRIVER
+
+if ! command -v xvfb-run > /dev/null; then
+  echo "xvfb-run is not installed: the window host is not tested (scripts/setup installs it)"
+  exit 77
+fi
+# A screen that holds the window at its default scale, and no sound device.
+xvfb=(xvfb-run -a -s "-screen 0 1600x1000x24")
+export SDL_AUDIODRIVER=dummy
+# The graphics stack under the window (Mesa, D-Bus) keeps memory to the end of
+# the process, from libraries that are unloaded by then; leaks of the program
+# itself are looked for in the headless runs.
+WINDOW_ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+export WINDOW_ASAN_OPTIONS
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zired-window.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+case "$test_file" in
+  *.sh)
+    cd "$work"
+    timeout 120 "${xvfb[@]}" bash "$test_file"
+    exit $?
+    ;;
+esac
+
+program=zired
+args=""
+status=0
+envs=()
+copies=()
+while IFS= read -r line; do
+  case "$line" in
+    "#! program: "*) program=${line#"#! program: "} ;;
+    "#! args: "*) args=${line#"#! args: "} ;;
+    "#! env: "*) envs+=("${line#"#! env: "}") ;;
+    "#! status: "*) status=${line#"#! status: "} ;;
+    "#! copy: "*) copies+=("${line#"#! copy: "}") ;;
+  esac
+done < "$test_file"
+case "$program" in
+  zired) exe=$ZIRED ;;
+  driver) exe=$DRIVER ;;
+  *) echo "unknown program $program"; exit 1 ;;
+esac
+
+# One run in its own directory: the host's name, then the command before the program.
+run() {
+  local dir=$work/$1
+  shift
+  mkdir -p "$dir"
+  for c in "${copies[@]+"${copies[@]}"}"; do
+    local from to
+    read -r from to <<< "$c"
+    cp -r "$FIXTURES/$from" "$dir/${to:-$(basename "$from")}"
+  done
+  (
+    cd "$dir" || exit 1
+    eval "set -- $args"
+    env ZIRED_SCRIPT="$test_file" "${envs[@]+"${envs[@]}"}" "${runner[@]}" "$exe" "$@" \
+      > stdout.txt 2> stderr.txt
+    got=$?
+    if [ "$got" != "$status" ]; then
+      echo "$(basename "$dir"): exit status $got, expected $status"
+      echo "--- stderr"; cat stderr.txt
+      exit 1
+    fi
+  )
+}
+
+runner=(env ZIRED_HOST=headless timeout 60)
+run headless || exit 1
+runner=(env -u ZIRED_HOST ASAN_OPTIONS="$WINDOW_ASAN_OPTIONS" timeout 60 "${xvfb[@]}")
+run window || exit 1
+
+cd "$work"
+failed=0
+for f in $(cd headless && ls); do
+  case "$f" in stdout.txt | stderr.txt) continue ;; esac
+  if ! cmp -s "headless/$f" "window/$f"; then
+    echo "$f differs between the headless run and the window"
+    failed=1
+  fi
+done
+[ "$(ls window | wc -l)" = "$(ls headless | wc -l)" ] || { echo "the runs wrote different files"; failed=1; }
+exit $failed
