@@ -17,6 +17,7 @@ int headless_start(const char* script_path, const char* audio_path);
 int window_start(const char* script_path, const char* record_path, int argc, char** argv);
 void mouse_install(int present, int nec);
 void dos_memory_limit(long bytes);
+void kit_memory_limit(long bytes);
 
 enum { argument_limit = 256, argument_bytes = 65536 };
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     if (mouse_kind && strcmp(mouse_kind, "none") == 0) mouse_install(0, 0);
     if (mouse_kind && strcmp(mouse_kind, "nec") == 0) mouse_install(1, 1);
     dos_memory_limit(setting("ZIRED_DOS_MEMORY", 480 * 1024));
+    kit_memory_limit(setting("ZIRED_KIT_MEMORY", -1));
 
     const char* kind = getenv("ZIRED_HOST");
     int started;

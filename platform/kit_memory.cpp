@@ -5,10 +5,18 @@
 static uint8_t* area;
 static long area_size;
 static BlockList blocks;
+static long share_limit = -1;  // bytes; -1 for the whole area
+
+// The machine's setting ZIRED_KIT_MEMORY: the kit then manages at most
+// this much of the area it is handed, as a kit built for less memory would.
+void kit_memory_limit(long bytes) {
+    share_limit = bytes;
+}
 
 void kit_memory_attach(void* segment, long paragraphs) {
     area = static_cast<uint8_t*>(segment);
     area_size = paragraphs * 16;
+    if (share_limit >= 0 && share_limit < area_size) area_size = share_limit / 16 * 16;
     blocks.count = 0;
 }
 

@@ -79,6 +79,10 @@ void reserve_far_work_block() {
     if (!far_work_block) {
         text_cursor_to(14, 24);
         text_print("%s", sjis("メモリが確保できません"));
+        // The program ends before it ever waits for the user, so a window
+        // never opens to show the text screen: the message goes to the
+        // standard error stream too, as the mouse driver's does.
+        error_print(sjis("メモリが確保できません\n"));
         dos_exit(1);
     }
     uintptr_t at = reinterpret_cast<uintptr_t>(far_work_block);
