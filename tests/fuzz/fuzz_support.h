@@ -10,12 +10,12 @@
 namespace fuzz {
 
 // A failed property is a crash for the fuzzer, with the reason on stderr.
-#define FUZZ_CHECK(condition)                                                     \
-    do {                                                                          \
-        if (!(condition)) {                                                       \
+#define FUZZ_CHECK(condition)                                                             \
+    do {                                                                                  \
+        if (!(condition)) {                                                               \
             fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-            abort();                                                              \
-        }                                                                         \
+            abort();                                                                      \
+        }                                                                                 \
     } while (0)
 
 // A directory of this process under the system's temporary one, made at the

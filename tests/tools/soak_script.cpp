@@ -92,15 +92,15 @@ const char* button() {
 }
 
 const char* const key_names[] = {
-    "enter", "tab", "bs", "del", "left", "right", "up", "down", "space",
-    "a",     "z",   "q",   "5",  "0",   "m",    "0x1C0D", "0x3B00", "0x0083",
+    "enter", "tab", "bs", "del", "left", "right", "up",     "down",   "space",
+    "a",     "z",   "q",  "5",   "0",    "m",     "0x1C0D", "0x3B00", "0x0083",
 };
 const char* const words[] = {"abc", "vodad", "blocks", "x", "hello world", "12345"};
 const char* const japanese[] = {"ブロック", "あいう", "作業用", "ﾃｽﾄ", "パターン"};
 // Names the dialog may be given: files of the current folder only, with and
 // without the extension, some of them there from the start.
-const char* const names[] = {"vodad",   "work.ptn", "out",  "soak.ptn", "ブロック",
-                             "a",       "out.ptn",  "set.", "missing",  "作業.ptn"};
+const char* const names[] = {"vodad", "work.ptn", "out",  "soak.ptn", "ブロック",
+                             "a",     "out.ptn",  "set.", "missing",  "作業.ptn"};
 
 int events_left;
 
@@ -164,12 +164,24 @@ void drag_in(const Rect& r) {
 
 void answer_anything() {
     switch (below(6)) {
-        case 0: line("key enter"); break;
-        case 1: escape(); break;
-        case 2: click_in(screen, "left"); break;
-        case 3: click_in(screen, "right"); break;
-        case 4: click_in(canvas, button()); break;
-        default: line("wait %d", between(50, 800)); break;
+        case 0:
+            line("key enter");
+            break;
+        case 1:
+            escape();
+            break;
+        case 2:
+            click_in(screen, "left");
+            break;
+        case 3:
+            click_in(screen, "right");
+            break;
+        case 4:
+            click_in(canvas, button());
+            break;
+        default:
+            line("wait %d", between(50, 800));
+            break;
     }
 }
 
@@ -200,11 +212,21 @@ void run_a_tool() {
     int follow = between(0, 3);
     for (int i = 0; i < follow; i++) {
         switch (below(7)) {
-            case 0: drag_in(canvas); break;
-            case 1: click_in(selector, button()); break;
-            case 2: click_in(colors, button()); break;
-            case 3: answer_anything(); break;
-            default: click_in(canvas, button()); break;
+            case 0:
+                drag_in(canvas);
+                break;
+            case 1:
+                click_in(selector, button());
+                break;
+            case 2:
+                click_in(colors, button());
+                break;
+            case 3:
+                answer_anything();
+                break;
+            default:
+                click_in(canvas, button());
+                break;
         }
     }
 }
