@@ -64,8 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // What was read is written with as many characters as the input's size
-    // picks, and comes back the same.
-    save_count = static_cast<int16_t>(1 + size % file_char_count);
+    // picks, and comes back the same. Reading the written file back is most
+    // of a run's time, so most runs write a few characters and one in nine
+    // any number of them.
+    save_count =
+        static_cast<int16_t>(size % 9 == 0 ? 1 + size / 9 % file_char_count : 1 + size % 3);
     FUZZ_CHECK(save_pattern_file(output.c_str()) == pattern_saved);
     FUZZ_CHECK(fuzz::file_size(output) == 244 + 1090L * save_count);
     const PatternSet written = pattern_set;
