@@ -24,10 +24,18 @@ void set_graphics_mode(int color_mode, int lines) {
     color_mode_16 = color_mode;
 }
 
-void graphics_display_on() { port_out(0xA2, 0x0D); }
-void graphics_display_off() { port_out(0xA2, 0x0C); }
-void set_draw_page(int page) { port_out(0xA6, page); }
-void set_display_page(int page) { port_out(0xA4, page); }
+void graphics_display_on() {
+    port_out(0xA2, 0x0D);
+}
+void graphics_display_off() {
+    port_out(0xA2, 0x0C);
+}
+void set_draw_page(int page) {
+    port_out(0xA6, page);
+}
+void set_display_page(int page) {
+    port_out(0xA4, page);
+}
 
 void clear_draw_page() {
     uint8_t* const* planes = graphics_planes();

@@ -14,7 +14,9 @@ static const uint8_t text_attributes[8] = {0x01, 0x21, 0x81, 0xA1, 0x41, 0x61, 0
 static int text_color_set;
 static uint8_t text_attribute;
 
-void text_cursor_to(int column, int row) { text_cursor_set(column, row); }
+void text_cursor_to(int column, int row) {
+    text_cursor_set(column, row);
+}
 
 void set_text_color(int color) {
     text_attribute = text_attributes[color & 7];

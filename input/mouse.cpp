@@ -29,8 +29,12 @@ int check_mouse_driver() {
     return 1;
 }
 
-void mouse_show() { driver_call(1); }
-void mouse_hide() { driver_call(2); }
+void mouse_show() {
+    driver_call(1);
+}
+void mouse_hide() {
+    driver_call(2);
+}
 
 void mouse_read() {
     MouseRegs r = driver_call(3);
@@ -50,7 +54,9 @@ int right_button() {
     return r.bx != 0;
 }
 
-void mouse_set_ratio(int horizontal, int vertical) { driver_call(15, horizontal, vertical); }
+void mouse_set_ratio(int horizontal, int vertical) {
+    driver_call(15, horizontal, vertical);
+}
 
 void mouse_set_range(int x1, int y1, int x2, int y2) {
     int nec = mouse_dialect == dialect_nec;
@@ -58,7 +64,9 @@ void mouse_set_range(int x1, int y1, int x2, int y2) {
     driver_call(nec ? 17 : 8, y1, y2);
 }
 
-void mouse_move_to(int x, int y) { driver_call(4, x, y); }
+void mouse_move_to(int x, int y) {
+    driver_call(4, x, y);
+}
 
 int mouse_in_rect(int x1, int y1, int x2, int y2) {
     mouse_read();

@@ -5,12 +5,12 @@
 enum MouseDialect { dialect_microsoft, dialect_nec };
 extern int mouse_dialect;
 
-int mouse_init();            // 1 when a driver answers
-int check_mouse_driver();    // 1, or 0 without a driver
+int mouse_init();          // 1 when a driver answers
+int check_mouse_driver();  // 1, or 0 without a driver
 void mouse_show();
 void mouse_hide();
-void mouse_read();           // the position into mouse_x, mouse_y
-int left_button();           // 1 while down: a fresh reading each time
+void mouse_read();  // the position into mouse_x, mouse_y
+int left_button();  // 1 while down: a fresh reading each time
 int right_button();
 void mouse_set_ratio(int horizontal, int vertical);
 void mouse_set_range(int x1, int y1, int x2, int y2);

@@ -9,9 +9,13 @@
 GraphicsHardware graphics_hw;
 PortLog port_log;
 
-void port_log_clear() { port_log.count = 0; }
+void port_log_clear() {
+    port_log.count = 0;
+}
 
-PortWrite port_log_at(long index) { return port_log.writes[index % port_log_size]; }
+PortWrite port_log_at(long index) {
+    return port_log.writes[index % port_log_size];
+}
 
 static void select_draw_page(int page) {
     graphics_hw.draw_page = page & 1;
@@ -26,7 +30,9 @@ void graphics_reset() {
     port_log_clear();
 }
 
-uint8_t* const* graphics_planes() { return graphics_hw.draw_planes; }
+uint8_t* const* graphics_planes() {
+    return graphics_hw.draw_planes;
+}
 
 void graphics_memory_cycle() {
     machine_clock.now_ns += machine_clock.write_ns;

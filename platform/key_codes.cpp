@@ -1,7 +1,6 @@
 // Scan codes of the PC-98 keyboard for the printable characters.
 #include "platform/key_codes.h"
 
-
 // Each key with its unshifted and shifted character on the JIS layout.
 struct KeyCap {
     uint8_t scan;
@@ -9,8 +8,8 @@ struct KeyCap {
 };
 
 static const KeyCap key_caps[] = {
-    {0x01, '1', '!'}, {0x02, '2', '"'}, {0x03, '3', '#'},  {0x04, '4', '$'}, {0x05, '5', '%'},
-    {0x06, '6', '&'}, {0x07, '7', '\''}, {0x08, '8', '('}, {0x09, '9', ')'}, {0x0A, '0', 0},
+    {0x01, '1', '!'}, {0x02, '2', '"'},  {0x03, '3', '#'},  {0x04, '4', '$'}, {0x05, '5', '%'},
+    {0x06, '6', '&'}, {0x07, '7', '\''}, {0x08, '8', '('},  {0x09, '9', ')'}, {0x0A, '0', 0},
     {0x0B, '-', '='}, {0x0C, '^', '~'},  {0x0D, '\\', '|'}, {0x10, 'q', 'Q'}, {0x11, 'w', 'W'},
     {0x12, 'e', 'E'}, {0x13, 'r', 'R'},  {0x14, 't', 'T'},  {0x15, 'y', 'Y'}, {0x16, 'u', 'U'},
     {0x17, 'i', 'I'}, {0x18, 'o', 'O'},  {0x19, 'p', 'P'},  {0x1A, '@', '`'}, {0x1B, '[', '{'},

@@ -23,4 +23,6 @@ enum { tab_key_group = 1, tab_key_bit = 7 };
 // 0 for any other byte.
 uint16_t key_word_of_char(int ch);
 // The key word of a byte typed through an input method: no scan code.
-inline uint16_t key_word_of_typed_byte(uint8_t byte) { return byte; }
+inline uint16_t key_word_of_typed_byte(uint8_t byte) {
+    return byte;
+}

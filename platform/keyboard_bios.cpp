@@ -57,7 +57,9 @@ int int18_key_sense(int group) {
     return keyboard_bios.groups[group];
 }
 
-uint8_t bios_work_byte(int address) { return address == 0x500 ? keyboard_bios.work_500 : 0; }
+uint8_t bios_work_byte(int address) {
+    return address == 0x500 ? keyboard_bios.work_500 : 0;
+}
 
 void bios_work_byte_set(int address, uint8_t value) {
     if (address == 0x500) keyboard_bios.work_500 = value;

@@ -10,14 +10,15 @@ int palette_level = 100;
 
 // The machine's standard 16 colours, as 4-bit R, G, B levels.
 static const uint8_t standard_levels[16][3] = {
-    {0, 0, 0},   {0, 0, 15},   {15, 0, 0},   {15, 0, 15},  {0, 15, 0},  {0, 15, 15},
-    {15, 15, 0}, {15, 15, 15}, {7, 7, 7},    {0, 0, 10},   {10, 0, 0},  {10, 0, 10},
-    {0, 10, 0},  {0, 10, 10},  {10, 10, 0},  {10, 10, 10},
+    {0, 0, 0},   {0, 0, 15},   {15, 0, 0},  {15, 0, 15},  {0, 15, 0}, {0, 15, 15},
+    {15, 15, 0}, {15, 15, 15}, {7, 7, 7},   {0, 0, 10},   {10, 0, 0}, {10, 0, 10},
+    {0, 10, 0},  {0, 10, 10},  {10, 10, 0}, {10, 10, 10},
 };
 
 void palette_table_load(const uint8_t levels[16][3]) {
     for (int i = 0; i < 16; i++) {
-        for (int c = 0; c < 3; c++) kit_palette[i][c] = static_cast<uint8_t>((levels[i][c] & 15) << 4);
+        for (int c = 0; c < 3; c++)
+            kit_palette[i][c] = static_cast<uint8_t>((levels[i][c] & 15) << 4);
     }
 }
 
@@ -56,14 +57,26 @@ void palette_fade_from_black(int frames_per_step) {
     palette_apply();
 }
 
-void wait_vertical_retrace() { machine_wait_retrace(); }
+void wait_vertical_retrace() {
+    machine_wait_retrace();
+}
 
-int bios_key_peek() { return int18_key_peek(); }
-int bios_key_read() { return int18_key_read(); }
-void dos_key_flush() { dos_key_flush_buffer(); }
+int bios_key_peek() {
+    return int18_key_peek();
+}
+int bios_key_read() {
+    return int18_key_read();
+}
+void dos_key_flush() {
+    dos_key_flush_buffer();
+}
 
-void keyboard_beep_mute() { bios_work_byte_set(0x500, bios_work_byte(0x500) | 0x20); }
-void keyboard_beep_unmute() { bios_work_byte_set(0x500, bios_work_byte(0x500) & ~0x20); }
+void keyboard_beep_mute() {
+    bios_work_byte_set(0x500, bios_work_byte(0x500) | 0x20);
+}
+void keyboard_beep_unmute() {
+    bios_work_byte_set(0x500, bios_work_byte(0x500) & ~0x20);
+}
 
 // The box, cut to the screen; 0 when nothing of it lies on the screen.
 static int clip_box(int* x1, int* y1, int* x2, int* y2) {

@@ -27,9 +27,9 @@ void int18_graphics_mode(int ch);
 
 // Keyboard BIOS, INT 18h. Key words have the scan code in the high byte and
 // the character code in the low byte.
-int int18_key_read();           // AH=00h: waits for a key and takes it
-int int18_key_peek();           // AH=01h: the next key left in place, or 0
-int int18_key_sense(int group); // AH=04h: the state byte of a key group
+int int18_key_read();            // AH=00h: waits for a key and takes it
+int int18_key_peek();            // AH=01h: the next key left in place, or 0
+int int18_key_sense(int group);  // AH=04h: the state byte of a key group
 
 // The BIOS work area (byte 0000:0500h: bit 5 = keyboard click off).
 uint8_t bios_work_byte(int address);
@@ -43,9 +43,9 @@ void int33(MouseRegs* regs);
 
 // DOS console and keyboard (INT 21h).
 void dos_console_write(const char* bytes, int length);  // AH=02h/09h: obeys escapes
-void dos_key_flush_buffer();                          // AX=0C00h
-int dos_key_waiting();                                // AH=0Bh: 1 when a key waits
-int dos_read_char();                                  // AH=07h: waits, no echo
+void dos_key_flush_buffer();                            // AX=0C00h
+int dos_key_waiting();                                  // AH=0Bh: 1 when a key waits
+int dos_read_char();                                    // AH=07h: waits, no echo
 
 // The text screen written directly: the bytes go to the cells at the cursor
 // with an attribute, and BS, 12 (cursor right), CR and LF move the cursor.
@@ -59,9 +59,9 @@ uint8_t console_attribute();
 // new file only and fails when the name is taken.
 FILE* dos_fopen(const char* name, const char* mode);
 enum DosFileKind { dos_no_file = 0, dos_regular_file = 1, dos_directory = 2, dos_device = 3 };
-int dos_file_kind(const char* name);  // what the name denotes
+int dos_file_kind(const char* name);               // what the name denotes
 int dos_rename(const char* from, const char* to);  // 0 or -1
-int dos_remove(const char* name);                   // 0 or -1
+int dos_remove(const char* name);                  // 0 or -1
 // The file that a write to the name reaches: a link comes back as the name of
 // the file it stands for, any other name as it was given. 0, or -1 when the
 // link cannot be followed or the result does not fit out_size bytes.

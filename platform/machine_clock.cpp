@@ -16,7 +16,9 @@ static BreakHandler break_handler;
 static const int64_t retrace_scale = 100'000'000'000;
 static const int64_t retrace_rate = 5642;
 
-static int64_t floor_div(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+static int64_t floor_div(int64_t a, int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 // Every 100 s holds exactly 5642 retraces: whole hundreds of seconds are
 // split off first, so that no product overflows however long the machine runs.
@@ -32,7 +34,9 @@ static int64_t retrace_start(int64_t k) {
     return hundreds * retrace_scale + (rest * retrace_scale + retrace_rate - 1) / retrace_rate;
 }
 
-int64_t retrace_time_after(int64_t ns) { return retrace_start(retrace_index_at(ns) + 1); }
+int64_t retrace_time_after(int64_t ns) {
+    return retrace_start(retrace_index_at(ns) + 1);
+}
 
 void machine_reset() {
     graphics_reset();
@@ -46,7 +50,9 @@ void machine_reset() {
     break_handler = nullptr;
 }
 
-void machine_note_activity() { machine_clock.last_activity_ns = machine_clock.now_ns; }
+void machine_note_activity() {
+    machine_clock.last_activity_ns = machine_clock.now_ns;
+}
 
 void machine_mark_frame() {
     machine_clock.frame_dirty = 1;
@@ -111,9 +117,13 @@ void beeper_set(int frequency_hz, int on) {
     host->beeper_changed(frequency_hz, on);
 }
 
-void dos_set_break_handler(BreakHandler handler) { break_handler = handler; }
+void dos_set_break_handler(BreakHandler handler) {
+    break_handler = handler;
+}
 
-void input_break() { machine_clock.break_flag = 1; }
+void input_break() {
+    machine_clock.break_flag = 1;
+}
 
 void input_close() {
     machine_clock.close_pending = 1;

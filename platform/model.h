@@ -19,9 +19,9 @@ struct GraphicsHardware {
     uint8_t* draw_planes[4];  // the planes of the draw page
     int draw_page;
     int display_page;
-    int display_on;   // the graphics controller shows the planes
-    int color_mode;   // port 0x6A: 1 = 16 colours through the palette
-    int mode_set;     // the display mode call of the graphics BIOS was made
+    int display_on;  // the graphics controller shows the planes
+    int color_mode;  // port 0x6A: 1 = 16 colours through the palette
+    int mode_set;    // the display mode call of the graphics BIOS was made
     int palette_entry;
     uint8_t palette[16][3];  // R, G, B, 4-bit levels
 };
@@ -43,13 +43,13 @@ PortWrite port_log_at(long index);  // index < count, within the last port_log_s
 struct TextScreen {
     uint8_t chars[text_rows][text_columns];
     uint8_t attributes[text_rows][text_columns];
-    int column, row;     // the cursor, 0-based
-    uint8_t attribute;   // the console's current attribute
-    int cursor_shown;    // ESC[>5l shows, ESC[>5h hides
+    int column, row;    // the cursor, 0-based
+    uint8_t attribute;  // the console's current attribute
+    int cursor_shown;   // ESC[>5l shows, ESC[>5h hides
     int function_row_shown;
-    char escape[16];     // an escape sequence being received
+    char escape[16];  // an escape sequence being received
     int escape_length;
-    int echo_lead;       // first byte of a two-byte character on its way to stdout
+    int echo_lead;  // first byte of a two-byte character on its way to stdout
 };
 extern TextScreen text_screen;
 
@@ -63,9 +63,9 @@ struct KeyboardBios {
 extern KeyboardBios keyboard_bios;
 
 struct MouseDriver {
-    int installed;   // a driver answers INT 33h
-    int nec;         // answers reset in the NEC dialect
-    int x, y;        // the driver's position
+    int installed;  // a driver answers INT 33h
+    int nec;        // answers reset in the NEC dialect
+    int x, y;       // the driver's position
     int min_x, max_x, min_y, max_y;
     int ratio_x, ratio_y;  // mickeys per 8 dots
     int show_count;        // the pointer shows at 0 and above
@@ -76,8 +76,8 @@ extern MouseDriver mouse_driver;
 
 struct MachineClock {
     int64_t now_ns;
-    int64_t write_ns;   // cost of one plane write
-    int64_t poll_ns;    // cost of one poll
+    int64_t write_ns;  // cost of one plane write
+    int64_t poll_ns;   // cost of one poll
     int64_t last_activity_ns;
     void (*timer_tick)();
     int64_t timer_period_ns;
@@ -110,7 +110,7 @@ void machine_user_wait();
 
 // Input from the host.
 void input_pointer_to(int x, int y);
-void input_pointer_by(int dx, int dy);  // relative motion in host dots
+void input_pointer_by(int dx, int dy);    // relative motion in host dots
 void input_button(int button, int down);  // 0 left, 1 right
 void input_key(uint16_t word);
 void input_key_hold(int group, int bit, int down);

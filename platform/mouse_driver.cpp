@@ -34,7 +34,9 @@ void mouse_reset() {
     mouse_driver.show_count = -1;
 }
 
-static int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+static int clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 void mouse_clamp_position() {
     mouse_driver.x = clamp(mouse_driver.x, mouse_driver.min_x, mouse_driver.max_x);

@@ -6,17 +6,17 @@
 #include <vector>
 
 enum ScriptAction {
-    act_move,       // a = x, b = y
-    act_glide,      // a = x, b = y, c = step, d = steps (the pointer's start is taken at step 1)
-    act_press,      // a = button (0 left, 1 right)
-    act_release,    // a = button
-    act_key,        // a = key word
-    act_hold,       // a = 1 held, 0 let go (Tab)
+    act_move,     // a = x, b = y
+    act_glide,    // a = x, b = y, c = step, d = steps (the pointer's start is taken at step 1)
+    act_press,    // a = button (0 left, 1 right)
+    act_release,  // a = button
+    act_key,      // a = key word
+    act_hold,     // a = 1 held, 0 let go (Tab)
     act_break,
     act_close,
-    act_shot,       // text = file, a = 1 with the pointer
-    act_indices,    // text = file
-    act_text,       // text = file
+    act_shot,            // text = file, a = 1 with the pointer
+    act_indices,         // text = file
+    act_text,            // text = file
     act_expect_text,     // a = row, b = column, text = expected (UTF-8)
     act_expect_pixel,    // a = x, b = y, c = index
     act_expect_palette,  // a = entry, b = red, c = green, d = blue

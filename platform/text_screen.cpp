@@ -131,7 +131,9 @@ void text_cursor_set(int column, int row) {
     if (text_screen.cursor_shown) machine_mark_frame();
 }
 
-uint8_t console_attribute() { return text_screen.attribute; }
+uint8_t console_attribute() {
+    return text_screen.attribute;
+}
 
 static void clear_screen() {
     for (int row = 0; row <= last_console_row(); row++) clear_row(row);

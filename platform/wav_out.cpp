@@ -50,7 +50,7 @@ static void fill_until(int64_t at_ns) {
         int16_t sample = 0;
         if (tone_on && tone_hz > 0) {
             sample = static_cast<int16_t>(phase - static_cast<int64_t>(phase) < 0.5 ? amplitude
-                                                                                     : -amplitude);
+                                                                                    : -amplitude);
             phase += static_cast<double>(tone_hz) / sample_rate;
         }
         put_u16(static_cast<uint16_t>(sample), wav_file);

@@ -248,7 +248,8 @@ TEST_F(PatternFile, ReadsWhatTheSectionsHold) {
          unchanged,
          {{problem_out_of_range, 2}, {problem_out_of_range, 3}, {problem_out_of_range, 4}}},
         {"lines that hold no entry",
-         ".palette\n# levels 0/15\n 5 , 1, 1, 1\n 6, 1, 1\n 7, 1, 1, 1 bright\n 8, 1,/\n 9, 1, 1, 1\n",
+         ".palette\n# levels 0/15\n 5 , 1, 1, 1\n 6, 1, 1\n 7, 1, 1, 1 bright\n 8, 1,/\n 9, 1, 1, "
+         "1\n",
          1,
          {{7, 1, 1, 1}},
          unchanged,
