@@ -11,42 +11,16 @@
 #include "editor/main_loop.h"
 #include "editor/pattern_store.h"
 #include "editor/tool_icons.h"
+#include "editor_fixture.h"
 #include "input/mouse.h"
-#include "platform/host.h"
 #include "platform/model.h"
 
 namespace {
 
 constexpr int W = 640, H = 400;
 
-void reset_store() {
-    memcpy(pattern_set.palette, default_palette, sizeof pattern_set.palette);
-    memset(pattern_set.char_images, 0, sizeof pattern_set.char_images);
-    current_char = 0;
-    draw_color = 7;
-    second_color = 0;
-    undo_char = -1;
-    stroke_color = -1;
-    memset(color_mask, 0, sizeof color_mask);
-}
-
-class Editor : public ::testing::Test {
+class Editor : public EditorTest {
   protected:
-    void SetUp() override {
-        machine_reset();
-        reset_store();
-        check_mouse_driver();
-    }
-    // Plane writes of an action: with a write costing 1 ns and a poll
-    // nothing, machine time counts them.
-    template <typename F>
-    long plane_writes(F action) {
-        machine_clock.write_ns = 1;
-        machine_clock.poll_ns = 0;
-        int64_t start = machine_clock.now_ns;
-        action();
-        return static_cast<long>(machine_clock.now_ns - start);
-    }
     // Puts the pointer on a canvas dot, as the last region test leaves it.
     static void point_at_dot(int x, int y) {
         mouse_x = static_cast<int16_t>(32 + 10 * x + 5);

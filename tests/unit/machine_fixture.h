@@ -50,6 +50,7 @@ class MachineTest : public ::testing::Test {
         quiet_host_on_poll = nullptr;
         mouse_install(1, 0);
         console_to_stdout = 1;
+        host = &quiet_host;
     }
 };
 
@@ -59,3 +60,14 @@ inline void run_machine_until(int64_t at_ns) {
 }
 
 constexpr int64_t ms_ns = 1'000'000;
+
+// Plane writes of an action: with a write costing 1 ns and a poll nothing,
+// machine time counts them. The two costs stay so for the rest of the test.
+template <typename F>
+long plane_writes(F action) {
+    machine_clock.write_ns = 1;
+    machine_clock.poll_ns = 0;
+    int64_t start = machine_clock.now_ns;
+    action();
+    return static_cast<long>(machine_clock.now_ns - start);
+}

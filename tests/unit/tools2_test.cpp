@@ -12,8 +12,8 @@
 #include "editor/handlers.h"
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
+#include "editor_fixture.h"
 #include "input/mouse.h"
-#include "platform/host.h"
 #include "platform/model.h"
 #include "tools/tools.h"
 
@@ -22,19 +22,10 @@ namespace {
 constexpr int W = 640;
 enum { left = 0, right = 1 };
 
-class Tools2 : public ::testing::Test {
+class Tools2 : public EditorTest {
   protected:
     void SetUp() override {
-        machine_reset();
-        memcpy(pattern_set.palette, default_palette, sizeof pattern_set.palette);
-        memset(pattern_set.char_images, 0, sizeof pattern_set.char_images);
-        current_char = 0;
-        draw_color = 7;
-        second_color = 0;
-        undo_char = -1;
-        stroke_color = -1;
-        memset(color_mask, 0, sizeof color_mask);
-        check_mouse_driver();
+        EditorTest::SetUp();
         set_up_editor_screen(0);
     }
     // A picture with no symmetry: every dot its own mix of x and y.
@@ -46,14 +37,6 @@ class Tools2 : public ::testing::Test {
     static CharImage image(int slot) { return pattern_set.char_images[slot]; }
     static bool same(const CharImage& a, const CharImage& b) {
         return memcmp(a.dots, b.dots, char_bytes) == 0;
-    }
-    template <typename F>
-    long plane_writes(F action) {
-        machine_clock.write_ns = 1;
-        machine_clock.poll_ns = 0;
-        int64_t start = machine_clock.now_ns;
-        action();
-        return static_cast<long>(machine_clock.now_ns - start);
     }
     static void paint(int x, int y) {
         mouse_x = static_cast<int16_t>(37 + 10 * x);
@@ -297,30 +280,21 @@ void clicks_poll() {
         next_event++;
     }
 }
-void ignore_pointer(int, int) {}
-void ignore_beeper(int, int) {}
-void ignore_first_wait() {}
-int keep_status(int status) {
-    return status;
-}
-const Host clicking_host = {clicks_poll, ignore_first_wait, ignore_pointer, ignore_beeper,
-                            keep_status};
 
 class Interactive : public Tools2 {
   protected:
-    void TearDown() override { host = saved_host; }
     template <int n>
     void run(void (*tool)(), const Click (&script)[n]) {
         run(tool, script, n);
     }
     void run(void (*tool)(), const Click* script, int n) {
-        host = &clicking_host;
+        quiet_host_on_poll = clicks_poll;
         clicks = script;
         click_count = n;
         next_event = 0;
         clicks_start_ns = machine_clock.now_ns;
         tool();
-        host = saved_host;
+        quiet_host_on_poll = nullptr;
         mouse_driver.left = mouse_driver.right = 0;
         // Every tool ends with the pointer free and the status line blank.
         EXPECT_EQ(mouse_driver.min_x, 0);
@@ -349,7 +323,6 @@ class Interactive : public Tools2 {
         EXPECT_EQ(stroke_color, -1);
         EXPECT_TRUE(same(undo_image(), before));
     }
-    const Host* saved_host = host;
 };
 
 // Screen dots of the colour panel's picks and of the selector's slots.

@@ -15,8 +15,8 @@
 #include "display/text_layer.h"
 #include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "editor_fixture.h"
 #include "input/mouse.h"
-#include "platform/host.h"
 #include "platform/key_codes.h"
 #include "platform/model.h"
 #include "platform/sjis.h"
@@ -53,13 +53,6 @@ void plan_poll() {
     step_due_ns = machine_clock.now_ns + (plan.empty() ? 0 : plan.front().after_ms * ms);
     act();
 }
-void no_wait() {}
-void no_move(int, int) {}
-void no_beeper(int, int) {}
-int keep_status(int status) {
-    return status;
-}
-const Host plan_host = {plan_poll, no_wait, no_move, no_beeper, keep_status};
 
 // Screen dots at the middle of canvas cell (x, y).
 int cell_mx(int x) {
@@ -73,24 +66,16 @@ int64_t retrace_index() {
     return machine_clock.now_ns * 5642 / 100'000'000'000;
 }
 
-class Tools : public ::testing::Test {
+class Tools : public EditorTest {
   protected:
     void SetUp() override {
-        machine_reset();
-        host = &plan_host;
+        EditorTest::SetUp();
+        quiet_host_on_poll = plan_poll;
         plan.clear();
-        memcpy(pattern_set.palette, default_palette, sizeof pattern_set.palette);
-        memset(pattern_set.char_images, 0, sizeof pattern_set.char_images);
-        memset(color_mask, 0, sizeof color_mask);
-        current_char = 0;
-        draw_color = 7;
-        second_color = 0;
-        undo_char = -1;
+        // A free-hand stroke under way, which an undo snapshot ends.
         stroke_color = 5;
-        check_mouse_driver();
         set_up_editor_screen(0);
     }
-    void TearDown() override { host = saved_host; }
 
     // Queues a step.
     static void then(int after_ms, std::function<void()> act) {
@@ -148,7 +133,6 @@ class Tools : public ::testing::Test {
         memset(pattern_set.char_images[slot].dots, color, char_bytes);
         redraw_canvas(current_char, current_char, 1);
     }
-    const Host* saved_host = host;
 };
 
 TEST_F(Tools, PointerSetUpsGlideThenConfine) {
