@@ -12,9 +12,9 @@
 
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
+#include "editor_fixture.h"
 #include "files/line_input.h"
 #include "input/mouse.h"
-#include "platform/host.h"
 #include "platform/key_codes.h"
 #include "platform/model.h"
 #include "platform/sjis.h"
@@ -46,13 +46,6 @@ void user_poll() {
         input_button(0, polls % 50 < 5);
     }
 }
-void user_first_wait() {}
-void user_pointer_moved(int, int) {}
-void user_beeper(int, int) {}
-int user_finish(int status) {
-    return status;
-}
-const Host user_host = {user_poll, user_first_wait, user_pointer_moved, user_beeper, user_finish};
 
 uint8_t work_block[16384];
 
@@ -61,12 +54,11 @@ void type(const char* text, uint16_t end) {
     typing.push_back(end);
 }
 
-class FileSelector : public ::testing::Test {
+class FileSelector : public MachineTest {
   protected:
     void SetUp() override {
-        machine_reset();
-        host = &user_host;
-        console_to_stdout = 0;
+        MachineTest::SetUp();
+        quiet_host_on_poll = user_poll;
         check_mouse_driver();
         console_print("%c[>5h", 27);
         far_work_block = work_block;
@@ -76,11 +68,9 @@ class FileSelector : public ::testing::Test {
         seen_dialog = 0;
     }
     void TearDown() override {
-        host = saved_host;
-        console_to_stdout = 1;
         far_work_block = nullptr;
+        MachineTest::TearDown();
     }
-    const Host* saved_host = host;
 };
 
 // The cells of a seen row from column 26, as UTF-8.
@@ -199,9 +189,7 @@ void copy_file(const char* from, const char* to) {
 TEST_F(FileSelector, ALoadAndASaveEachChangeOnlyTheirOwnPath) {
     copy_file(ZIRED_SOURCE_DIR "/tests/fixtures/editor/two_colours.ptn", "selector_load.ptn");
     remove("selector_save.ptn");
-    memcpy(pattern_set.palette, default_palette, sizeof pattern_set.palette);
-    memset(pattern_set.char_images, 0, sizeof pattern_set.char_images);
-    current_char = 0;
+    reset_store();
     undo_char = 4;
     strcpy(load_path, "first.ptn");
     strcpy(save_path, "keep.ptn");

@@ -12,7 +12,7 @@
 
 #include "display/text_layer.h"
 #include "input/mouse.h"
-#include "platform/host.h"
+#include "machine_fixture.h"
 #include "platform/key_codes.h"
 #include "platform/model.h"
 #include "platform/sjis.h"
@@ -48,13 +48,6 @@ void user_poll() {
     }
     next_group++;
 }
-void user_first_wait() {}
-void user_pointer_moved(int, int) {}
-void user_beeper(int, int) {}
-int user_finish(int status) {
-    return status;
-}
-const Host user_host = {user_poll, user_first_wait, user_pointer_moved, user_beeper, user_finish};
 
 // A piece of typing: UTF-8 text, each character one group, or one key word.
 struct Keys {
@@ -94,12 +87,11 @@ std::string padded(const std::string& utf8) {
     return utf8 + std::string(static_cast<size_t>(line_field_width - n), ' ');
 }
 
-class LineInput : public ::testing::Test {
+class LineInput : public MachineTest {
   protected:
     void SetUp() override {
-        machine_reset();
-        host = &user_host;
-        console_to_stdout = 0;
+        MachineTest::SetUp();
+        quiet_host_on_poll = user_poll;
         check_mouse_driver();
         typing.clear();
         next_group = 0;
@@ -109,11 +101,6 @@ class LineInput : public ::testing::Test {
         // The editor runs with the text cursor hidden.
         console_print("%c[>5h", 27);
     }
-    void TearDown() override {
-        host = saved_host;
-        console_to_stdout = 1;
-    }
-    const Host* saved_host = host;
 };
 
 const std::string a27(27, 'a'), a28(28, 'a'), a29(29, 'a');
