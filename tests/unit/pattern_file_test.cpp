@@ -18,7 +18,7 @@
 #include "editor/pattern_store.h"
 #include "files/file_names.h"
 #include "input/mouse.h"
-#include "platform/host.h"
+#include "machine_fixture.h"
 #include "platform/machine.h"
 #include "platform/model.h"
 #include "platform/sjis.h"
@@ -29,7 +29,7 @@ namespace {
 
 constexpr uint8_t untouched = 5;  // every dot before a read
 
-// A host that plays input at set moments of machine time and, when asked,
+// A user who plays input at set moments of machine time and, when asked,
 // answers every wait for a key with Enter.
 struct PlannedInput {
     int64_t at_us;
@@ -48,7 +48,7 @@ std::string status_text() {
     return s;
 }
 
-void test_poll() {
+void user_poll() {
     int64_t now_us = machine_clock.now_ns / 1000;
     while (next_planned < planned.size() && planned[next_planned].at_us <= now_us) {
         if (next_planned == 0) text_at_press = status_text();
@@ -61,9 +61,6 @@ void test_poll() {
     }
     if (answer_with_enter && keyboard_bios.count == 0) input_key(0x1C0D);
 }
-
-const Host test_host = {test_poll, [] {}, [](int, int) {}, [](int, int) {},
-                        [](int status) { return status; }};
 
 std::string read_bytes(const fs::path& name) {
     std::ifstream in(name, std::ios::binary);
@@ -100,22 +97,22 @@ void record_problem(int problem, int line) {
     problems.emplace_back(problem, line);
 }
 
-class PatternFile : public ::testing::Test {
+class PatternFile : public MachineTest {
   protected:
     void SetUp() override {
+        MachineTest::SetUp();
         char pattern[] = "/tmp/zired-ptn.XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         previous_dir = fs::current_path();
         fs::current_path(dir);
-        host = &test_host;
-        console_to_stdout = 0;
+        quiet_host_on_poll = user_poll;
         reset();
     }
     void TearDown() override {
         fs::current_path(previous_dir);
         fs::remove_all(dir);
-        host = &headless_host;
+        MachineTest::TearDown();
     }
 
     // A fresh machine and store for each case.
