@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kit_test_support.h"
+#include "machine_fixture.h"
 #include "platform/host.h"
 
 namespace {
@@ -16,16 +17,11 @@ struct Tone {
 };
 std::vector<Tone> tones_heard;
 
-void test_poll() {}
-void test_first_wait() {}
-void test_pointer_moved(int, int) {}
-void test_beeper(int hz, int on) {
+void hear_tone(int hz, int on) {
     tones_heard.push_back({machine_clock.now_ns, hz, on});
 }
-int test_finish(int status) {
-    return status;
-}
-const Host test_host = {test_poll, test_first_wait, test_pointer_moved, test_beeper, test_finish};
+// The quiet host, but for the beeper, whose changes it hears.
+const Host tone_host = {quiet_poll, quiet_first_wait, quiet_pointer_moved, hear_tone, quiet_finish};
 
 struct Parsed {
     int count;
@@ -102,7 +98,7 @@ class SoundDriver : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_machine();
-        host = &test_host;
+        host = &tone_host;
         tones_heard.clear();
     }
     void TearDown() override {

@@ -1,7 +1,8 @@
 // Tests that drive the machine model directly: a fresh machine for each test
 // on a host that takes no input of its own and shows nothing. A test feeds
 // input through the model's input_ operations, or at a chosen poll through
-// quiet_host_on_poll.
+// quiet_host_on_poll. A test whose host must do more (record the beeper,
+// report the end) builds its own Host from these callbacks and its own.
 #pragma once
 #include <gtest/gtest.h>
 

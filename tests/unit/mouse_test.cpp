@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "editor/pattern_store.h"
+#include "machine_fixture.h"
 #include "platform/host.h"
 #include "platform/key_codes.h"
 #include "platform/model.h"
-
-void mouse_install(int present, int nec);
 
 namespace {
 
@@ -27,15 +26,11 @@ void (*act)();
 void test_poll() {
     if (++polls == act_at_poll && act) act();
 }
-void test_first_wait() {}
 void test_pointer_moved(int x, int y) {
     moves.emplace_back(x, y);
 }
-void test_beeper(int, int) {}
-int test_finish(int status) {
-    return status;
-}
-const Host test_host = {test_poll, test_first_wait, test_pointer_moved, test_beeper, test_finish};
+const Host test_host = {test_poll, quiet_first_wait, test_pointer_moved, quiet_beeper,
+                        quiet_finish};
 
 class Mouse : public ::testing::Test {
   protected:

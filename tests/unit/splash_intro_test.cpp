@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit_test_support.h"
+#include "machine_fixture.h"
 #include "platform/host.h"
 #include "platform/sjis.h"
 
@@ -68,16 +69,11 @@ void frame_poll() {
     last_retrace = k;
     frames.push_back(frame_now());
 }
-void frame_first_wait() {}
-void frame_pointer_moved(int, int) {}
 void frame_beeper(int hz, int on) {
     beeps.push_back({long(frames.size()), hz, on});
 }
-int frame_finish(int status) {
-    return status;
-}
-const Host frame_host = {frame_poll, frame_first_wait, frame_pointer_moved, frame_beeper,
-                         frame_finish};
+const Host frame_host = {frame_poll, quiet_first_wait, quiet_pointer_moved, frame_beeper,
+                         quiet_finish};
 
 // Fifteen effects; the fifteenth sounds 1000 Hz and then 2000 Hz.
 std::string fifteen_effects() {

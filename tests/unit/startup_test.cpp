@@ -16,6 +16,7 @@
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
 #include "input/mouse.h"
+#include "machine_fixture.h"
 #include "platform/host.h"
 #include "platform/key_codes.h"
 #include "platform/kit.h"
@@ -27,7 +28,6 @@
 #include "startup/start_editor.h"
 
 void dos_memory_limit(long bytes);
-void mouse_install(int present, int nec);
 
 namespace fs = std::filesystem;
 
@@ -79,9 +79,6 @@ void test_poll() {
     polls++;
     if (on_poll) on_poll(polls);
 }
-void test_first_wait() {}
-void test_pointer_moved(int, int) {}
-void test_beeper(int, int) {}
 int test_finish(int status) {
     fprintf(stderr,
             "[end status=%d cleared=%d cursor=%d fkeys=%d ratio=%d,%d block=%s palette=%s "
@@ -92,7 +89,8 @@ int test_finish(int status) {
             (keyboard_bios.work_500 & 0x20) ? "off" : "on", utf8_row(24).c_str());
     return status;
 }
-const Host test_host = {test_poll, test_first_wait, test_pointer_moved, test_beeper, test_finish};
+const Host test_host = {test_poll, quiet_first_wait, quiet_pointer_moved, quiet_beeper,
+                        test_finish};
 
 // Each test runs in a directory of its own holding the fixtures.
 class Startup : public ::testing::Test {
