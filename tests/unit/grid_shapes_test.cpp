@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/pattern_store.h"
+#include "editor_fixture.h"
 #include "platform/model.h"
 
 namespace {
@@ -21,12 +22,11 @@ using Picture = std::vector<std::string>;
 
 constexpr int paint = 9;
 
-class GridShapes : public ::testing::Test {
+class GridShapes : public MachineTest {
   protected:
     void SetUp() override {
-        machine_reset();
-        memset(pattern_set.char_images, 0, sizeof pattern_set.char_images);
-        memset(color_mask, 0, sizeof color_mask);
+        MachineTest::SetUp();
+        reset_store();
         current_char = 4;
         draw_color = paint;
     }

@@ -15,6 +15,7 @@
 #include "display/planar.h"
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
+#include "editor_fixture.h"
 #include "input/mouse.h"
 #include "machine_fixture.h"
 #include "platform/host.h"
@@ -127,8 +128,7 @@ class Startup : public ::testing::Test {
         warp_speed = 2;
         intro_enabled = 0;
         background_enabled = 0;
-        memcpy(pattern_set.palette, default_palette, sizeof pattern_set.palette);
-        memset(pattern_set.char_images, 0, sizeof pattern_set.char_images);
+        reset_store();
         mouse_dialect = dialect_nec;
         for (const fs::directory_entry& e : fs::directory_iterator(directory)) fs::remove_all(e);
         for (const char* name : {"vodad.ptn", "foo.ptn", "col.ptn"}) {
