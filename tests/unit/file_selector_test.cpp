@@ -18,14 +18,13 @@
 #include "platform/key_codes.h"
 #include "platform/model.h"
 #include "platform/sjis.h"
+#include "typing_fixture.h"
 
 namespace {
 
-// A user who types into the field while it shows the text cursor, one key
-// whenever the buffer is empty, and clicks now and then while it does not,
-// to acknowledge messages.
-std::vector<uint16_t> typing;
-size_t next_key;
+// A user who types into the field while it shows the text cursor, one
+// character whenever the buffer is empty, and clicks now and then while it
+// does not, to acknowledge messages.
 long polls;
 // The dialog's text rows 11..14 as the user saw them while the field was open.
 int seen_dialog;
@@ -41,18 +40,15 @@ void user_poll() {
             display_indices(seen_dots);
             seen_dialog = 1;
         }
-        if (keyboard_bios.count == 0 && next_key < typing.size()) input_key(typing[next_key++]);
+        if (const std::vector<uint16_t>* group = group_to_type()) {
+            for (uint16_t word : *group) input_key(word);
+        }
     } else {
         input_button(0, polls % 50 < 5);
     }
 }
 
 uint8_t work_block[16384];
-
-void type(const char* text, uint16_t end) {
-    for (const char* c = text; *c; c++) typing.push_back(key_word_of_char(*c));
-    typing.push_back(end);
-}
 
 class FileSelector : public MachineTest {
   protected:
@@ -63,7 +59,7 @@ class FileSelector : public MachineTest {
         console_print("%c[>5h", 27);
         far_work_block = work_block;
         typing.clear();
-        next_key = 0;
+        next_group = 0;
         polls = 0;
         seen_dialog = 0;
     }
@@ -113,7 +109,7 @@ TEST_F(FileSelector, TheDirectoryFieldShowsTheEndOfALongDirectory) {
         char sjis_dir[program_dir_bytes];
         ASSERT_GE(utf8_to_sjis(c.dir.c_str(), sjis_dir, sizeof sjis_dir), 0);
         strcpy(program_dir, sjis_dir);
-        typing.push_back(key_esc);
+        type({key_esc});
         open_file_selector(selector_save);
         ASSERT_TRUE(seen_dialog);
         // Nothing runs past the field.
@@ -159,7 +155,7 @@ struct ExpectedDialog {
 
 TEST_F(FileSelector, TheDialogIsDrawnToTheDot) {
     static const ExpectedDialog expected;
-    typing.push_back(key_esc);
+    type({key_esc});
     open_file_selector(selector_load);
     ASSERT_TRUE(seen_dialog);
     int wrong = 0;
@@ -194,7 +190,7 @@ TEST_F(FileSelector, ALoadAndASaveEachChangeOnlyTheirOwnPath) {
     strcpy(load_path, "first.ptn");
     strcpy(save_path, "keep.ptn");
 
-    type("selector_load", key_enter);
+    type({"selector_load", key_enter});
     open_file_selector(selector_load);
     EXPECT_EQ(undo_char, -1);
     EXPECT_STREQ(load_path, "selector_load.ptn");
@@ -209,7 +205,7 @@ TEST_F(FileSelector, ALoadAndASaveEachChangeOnlyTheirOwnPath) {
     EXPECT_EQ(dots[52 * 640 + 499], 2);
 
     SetUp();
-    type("selector_save", key_enter);
+    type({"selector_save", key_enter});
     open_file_selector(selector_save);
     EXPECT_STREQ(save_path, "selector_save.ptn");
     EXPECT_STREQ(load_path, "selector_load.ptn");

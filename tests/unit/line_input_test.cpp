@@ -16,15 +16,13 @@
 #include "platform/key_codes.h"
 #include "platform/model.h"
 #include "platform/sjis.h"
+#include "typing_fixture.h"
 
 namespace {
 
 // Not a key word: the left button goes down and, at the next poll, up.
 constexpr uint16_t click = 0xFFFF;
 
-// What the user does, one group of key words after another.
-std::vector<std::vector<uint16_t>> typing;
-size_t next_group;
 int button_down;
 long polls;
 void (*at_poll)();
@@ -37,8 +35,9 @@ void user_poll() {
         button_down = 0;
         return;
     }
-    if (keyboard_bios.count != 0 || next_group == typing.size()) return;
-    for (uint16_t word : typing[next_group]) {
+    const std::vector<uint16_t>* group = group_to_type();
+    if (!group) return;
+    for (uint16_t word : *group) {
         if (word == click) {
             input_button(0, 1);
             button_down = 1;
@@ -46,30 +45,6 @@ void user_poll() {
             input_key(word);
         }
     }
-    next_group++;
-}
-
-// A piece of typing: UTF-8 text, each character one group, or one key word.
-struct Keys {
-    std::vector<std::vector<uint16_t>> groups;
-    Keys(const char* utf8) {
-        char bytes[256];
-        EXPECT_GE(utf8_to_sjis(utf8, bytes, sizeof bytes), 0) << utf8;
-        for (int i = 0; bytes[i]; i++) {
-            uint8_t b = static_cast<uint8_t>(bytes[i]);
-            if (sjis_lead_byte(b)) {
-                groups.push_back({b, static_cast<uint8_t>(bytes[++i])});
-            } else {
-                uint16_t word = key_word_of_char(b);
-                groups.push_back({word ? word : key_word_of_typed_byte(b)});
-            }
-        }
-    }
-    Keys(uint16_t word) : groups{{word}} {}
-};
-
-void type(std::initializer_list<Keys> pieces) {
-    for (const Keys& k : pieces) typing.insert(typing.end(), k.groups.begin(), k.groups.end());
 }
 
 // The 29 cells of the field as UTF-8, blanks kept.
