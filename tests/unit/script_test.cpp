@@ -181,7 +181,6 @@ class Headless : public MachineTest {
         breaks = 0;
     }
     void TearDown() override {
-        host = &quiet_host;
         std::remove(path.c_str());
         MachineTest::TearDown();
     }
