@@ -107,10 +107,7 @@ class SoundDriver : public ::testing::Test {
         kit_memory_attach(nullptr, 0);
     }
     // Lets machine time run on by ms.
-    void run_for_ms(int ms) {
-        int64_t until = machine_clock.now_ns + int64_t(ms) * 1'000'000;
-        while (machine_clock.now_ns < until) machine_poll();
-    }
+    void run_for_ms(int ms) { run_machine_until(machine_clock.now_ns + ms * ms_ns); }
     std::string write_effects(const std::string& text, const char* name = "vodad.efs") {
         std::string path = dir.file(name);
         write_file(path, text);
