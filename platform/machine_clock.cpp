@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/model.h"
+#include "platform/pacing.h"
 
 MachineClock machine_clock;
 const Host* host = &headless_host;
@@ -44,6 +45,7 @@ void machine_reset() {
     keyboard_reset();
     mouse_driver = MouseDriver{};
     mouse_reset();
+    pacing_reset();
     machine_clock = MachineClock{};
     machine_clock.write_ns = 10'000;
     machine_clock.poll_ns = 20'000;

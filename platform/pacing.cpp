@@ -13,11 +13,12 @@ volatile sig_atomic_t terminal_break;
 static int64_t last_busy_ns = -1;
 static int64_t last_poll_end_ns = -1;
 
+void pacing_reset() {
+    last_busy_ns = last_poll_end_ns = -1;
+}
+
 int machine_idle() {
     int64_t now = machine_clock.now_ns;
-    if (last_busy_ns > now || last_poll_end_ns > now) {  // the machine was reset
-        last_busy_ns = last_poll_end_ns = -1;
-    }
     // A poll exactly on a retrace ends a retrace wait: a program that waits
     // for retraces is paced by them, and one that has just waited goes on at
     // once, as it would between two frames. More time than a poll takes

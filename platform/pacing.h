@@ -16,6 +16,8 @@ static const int64_t idle_after_ns = 30 * ns_per_ms;
 // idle_poll_done as the poll ends.
 int machine_idle();
 void idle_poll_done();
+// Forgets the polls seen so far; machine_reset calls it.
+void pacing_reset();
 
 // How far an idle poll may move machine time: to just before a retrace up to
 // 100 ms on, never past the text cursor's blink nor the timer's next tick.
