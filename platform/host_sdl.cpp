@@ -459,7 +459,6 @@ static void window_first_wait() {
     SDL_StartTextInput();
     console_to_stdout = 0;
     real_origin_ns = real_ns() - machine_clock.now_ns;
-    audio_start();
     present();
 }
 
@@ -480,8 +479,18 @@ static void window_pointer_moved(int x, int y) {
     warp_until_ns = real_ns() + warp_echo_ns;
 }
 
+// The sound system is looked for at the first tone, not when the window
+// opens: most sessions never sound, and finding the sound server (or that
+// there is none) would hold up the first frame.
+static int audio_looked_for;
+
 static void window_beeper(int frequency_hz, int on) {
-    if (window) audio_beeper(frequency_hz, on);
+    if (!window) return;
+    if (on && !audio_looked_for) {
+        audio_looked_for = 1;
+        audio_start();
+    }
+    audio_beeper(frequency_hz, on);
 }
 
 static int window_finish(int status) {
