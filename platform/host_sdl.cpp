@@ -412,6 +412,7 @@ static void window_poll() {
 // ---- The window --------------------------------------------------------
 
 static void window_first_wait() {
+    measure_step("first wait", real_ns());
     // The terminal's break stays the machine's; SDL must not turn it into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The frame goes to the window through the host's own surface (shared
@@ -419,6 +420,7 @@ static void window_first_wait() {
     // the GL driver only to find out whether it is a fast one.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    measure_step("video started", real_ns());
     // Without a display SDL falls back to drivers that show nothing; only
     // someone who asks for one by name gets it.
     const char* asked = getenv("SDL_VIDEODRIVER");
@@ -452,6 +454,7 @@ static void window_first_wait() {
         window = nullptr;
         dos_exit(1);
     }
+    measure_step("window shown", real_ns());
     SDL_SetWindowMinimumSize(window, screen_width, screen_height);
     fit_view(screen_width * scale, screen_height * scale);
     SDL_ShowCursor(SDL_DISABLE);
