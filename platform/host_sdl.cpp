@@ -283,46 +283,105 @@ static void widen_row(int y, int skip, int n, uint32_t* out) {
     }
 }
 
-// The frame into the surface at the view, black around it; whatever lies
-// outside the surface is cut off. The host draws the window itself: no GPU
-// driver is loaded, which keeps the start quick and the memory small.
-static void draw_view(SDL_Surface* surface) {
-    fit_view(surface->w, surface->h);
-    int x0 = view_x < 0 ? 0 : view_x, y0 = view_y < 0 ? 0 : view_y;
-    int x1 = view_x + screen_width * view_scale, y1 = view_y + screen_height * view_scale;
+// The part of the surface that screen rows [top, bottom) cover at the view,
+// cut to the surface.
+static SDL_Rect view_rect(const SDL_Surface* surface, int top, int bottom) {
+    int x0 = view_x < 0 ? 0 : view_x;
+    int x1 = view_x + screen_width * view_scale;
+    int y0 = view_y + top * view_scale, y1 = view_y + bottom * view_scale;
+    if (y0 < 0) y0 = 0;
     if (x1 > surface->w) x1 = surface->w;
     if (y1 > surface->h) y1 = surface->h;
-    uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
-    SDL_Rect bars[4] = {{0, 0, surface->w, y0},
-                        {0, y1, surface->w, surface->h - y1},
-                        {0, y0, x0, y1 - y0},
-                        {x1, y0, surface->w - x1, y1 - y0}};
-    SDL_FillRects(surface, bars, 4, black);
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
 
+// Black around the view.
+static void draw_bars(SDL_Surface* surface) {
+    SDL_Rect v = view_rect(surface, 0, screen_height);
+    SDL_Rect bars[4] = {{0, 0, surface->w, v.y},
+                        {0, v.y + v.h, surface->w, surface->h - v.y - v.h},
+                        {0, v.y, v.x, v.h},
+                        {v.x + v.w, v.y, surface->w - v.x - v.w, v.h}};
+    SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
+}
+
+// Screen rows [top, bottom) of the frame into the surface at the view.
+static void draw_rows(SDL_Surface* surface, int top, int bottom) {
+    SDL_Rect r = view_rect(surface, top, bottom);
     uint32_t format = surface->format->format;
     int direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     int bytes = surface->format->BytesPerPixel;
-    int width = x1 - x0;
-    if (!direct && scaled_row.size() < static_cast<size_t>(width)) scaled_row.resize(width);
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (!direct && scaled_row.size() < static_cast<size_t>(r.w)) scaled_row.resize(r.w);
     uint8_t* pixels = static_cast<uint8_t*>(surface->pixels);
-    for (int wy = y0; wy < y1; wy++) {
-        uint8_t* line = pixels + wy * surface->pitch + x0 * bytes;
+    for (int wy = r.y; wy < r.y + r.h; wy++) {
+        uint8_t* line = pixels + wy * surface->pitch + r.x * bytes;
         // The other window rows of a screen row are copies of its first.
-        if (wy > y0 && (wy - view_y) % view_scale != 0) {
-            memcpy(line, line - surface->pitch, static_cast<size_t>(width) * bytes);
+        if (wy > r.y && (wy - view_y) % view_scale != 0) {
+            memcpy(line, line - surface->pitch, static_cast<size_t>(r.w) * bytes);
             continue;
         }
         int y = (wy - view_y) / view_scale;
         if (direct) {
-            widen_row(y, x0 - view_x, width, reinterpret_cast<uint32_t*>(line));
+            widen_row(y, r.x - view_x, r.w, reinterpret_cast<uint32_t*>(line));
         } else {
-            widen_row(y, x0 - view_x, width, scaled_row.data());
-            SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_ARGB8888, scaled_row.data(), width * 4,
-                              format, line, surface->pitch);
+            widen_row(y, r.x - view_x, r.w, scaled_row.data());
+            SDL_ConvertPixels(r.w, 1, SDL_PIXELFORMAT_ARGB8888, scaled_row.data(), r.w * 4, format,
+                              line, surface->pitch);
+        }
+    }
+}
+
+// The frame last drawn into the window's surface, and that surface.
+static uint32_t shown[screen_width * screen_height];
+static const SDL_Surface* drawn_surface;
+static int drawn_w, drawn_h;
+// Changed rows this close together are sent to the window as one span.
+static const int span_gap_rows = 8;
+
+static int row_changed(int y) {
+    const uint32_t* now = frame + y * screen_width;
+    return memcmp(now, shown + y * screen_width, screen_width * sizeof *now) != 0;
+}
+
+// Shows the frame in the window. The host draws the window itself, with no
+// GPU driver loaded, which keeps the start quick and the memory small; it
+// draws and sends only the rows that changed since the last frame (a moving
+// pointer is a few rows of 400), unless the window needs all of it: a new
+// surface (the window's size changed), or the window was exposed.
+static void show_frame(SDL_Surface* surface) {
+    int whole =
+        host_dirty || surface != drawn_surface || surface->w != drawn_w || surface->h != drawn_h;
+    SDL_Rect spans[screen_height];
+    int count = 0;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (whole) {
+        fit_view(surface->w, surface->h);
+        draw_bars(surface);
+        draw_rows(surface, 0, screen_height);
+        memcpy(shown, frame, sizeof shown);
+        drawn_surface = surface;
+        drawn_w = surface->w;
+        drawn_h = surface->h;
+    } else {
+        for (int y = 0; y < screen_height; y++) {
+            if (!row_changed(y)) continue;
+            int top = y, bottom = y + 1;
+            for (int k = bottom; k < screen_height && k < bottom + span_gap_rows; k++) {
+                if (row_changed(k)) bottom = k + 1;
+            }
+            draw_rows(surface, top, bottom);
+            memcpy(shown + top * screen_width, frame + top * screen_width,
+                   static_cast<size_t>(bottom - top) * screen_width * sizeof *frame);
+            spans[count++] = view_rect(surface, top, bottom);
+            y = bottom - 1;
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+        SDL_UpdateWindowSurface(window);
+    } else if (count > 0) {
+        SDL_UpdateWindowSurfaceRects(window, spans, count);
+    }
 }
 
 static void present() {
@@ -336,10 +395,7 @@ static void present() {
     int64_t composed = real_ns();
     // The surface is made anew after the window changed its size.
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface) {
-        draw_view(surface);
-        SDL_UpdateWindowSurface(window);
-    }
+    if (surface) show_frame(surface);
     machine_clock.frame_dirty = 0;
     host_dirty = 0;
     pointer_seen = shown >= 0;
