@@ -128,21 +128,31 @@ void decode_against_copy(benchmark::State& state) {
 }
 BENCHMARK(decode_against_copy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Keeps each picture's ratio to print it at the end.
+// The best times of one picture over all repetitions, and its file's size.
+struct Best {
+    double decode_us = 1e9, copy_us = 1e9, file_bytes = 0;
+};
+
+// Keeps each picture's best times to print their ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            auto ratio = run.counters.find("ratio");
+            auto decode = run.counters.find("decode_us");
+            auto copy = run.counters.find("copy_us");
             auto bytes = run.counters.find("file_bytes");
-            if (ratio != run.counters.end() && bytes != run.counters.end()) {
-                results[run.report_label] = {ratio->second.value, bytes->second.value};
-            }
+            if (run.run_type != Run::RT_Iteration || decode == run.counters.end() ||
+                copy == run.counters.end() || bytes == run.counters.end())
+                continue;
+            Best& best = bests[run.report_label];
+            best.decode_us = std::min(best.decode_us, decode->second.value);
+            best.copy_us = std::min(best.copy_us, copy->second.value);
+            best.file_bytes = bytes->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, std::pair<double, double>> results;
+    std::map<std::string, Best> bests;
 };
 
 }  // namespace
@@ -154,9 +164,12 @@ int main(int argc, char** argv) {
     RatioReporter reporter(isatty(fileno(stdout)) ? RatioReporter::OO_ColorTabular
                                                   : RatioReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, result] : reporter.results) {
-        printf("mag_decode of the %s 640x400 picture (%.0f bytes) / memcpy of it: %.2f\n",
-               name.c_str(), result.second, result.first);
+    for (const auto& [name, best] : reporter.bests) {
+        printf(
+            "mag_decode of the %s 640x400 picture (%.0f bytes) / memcpy of it: %.2f "
+            "(%.1f us / %.1f us)\n",
+            name.c_str(), best.file_bytes, best.decode_us / best.copy_us, best.decode_us,
+            best.copy_us);
     }
     benchmark::Shutdown();
     return 0;
