@@ -84,8 +84,8 @@ finish() {
 }
 
 tasks() { ls "/proc/$pid/task" | sort | tr '\n' ' '; }
-cpu_seconds() {
-  cat /proc/"$pid"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.6f\n", ns / 1e9 }'
+cpu_seconds() {  # [TASK]: all threads, or the one given
+  cat /proc/"$pid"/task/${1:-*}/schedstat | awk '{ ns += $1 } END { printf "%.6f\n", ns / 1e9 }'
 }
 status_field() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$pid/status"; }
 
@@ -108,16 +108,19 @@ for program in zired grafx2; do
   sleep 3
   before_tasks=$(tasks)
   before=$(cpu_seconds)
+  main_before=$(cpu_seconds "$pid")
   switches_before=$(status_field voluntary_ctxt_switches)
   start=$(date +%s.%N)
   sleep "$SECONDS_IDLE"
   after=$(cpu_seconds)
+  main_after=$(cpu_seconds "$pid")
   end=$(date +%s.%N)
   switches_after=$(status_field voluntary_ctxt_switches)
   after_tasks=$(tasks)
-  awk -v b="$before" -v a="$after" -v s="$start" -v e="$end" -v p=$program \
-    -v w=$((switches_after - switches_before)) 'BEGIN {
-      printf "idle %s %.4f %.2f %.1f\n", p, 100 * (a - b) / (e - s), e - s, w / (e - s) }'
+  awk -v b="$before" -v a="$after" -v mb="$main_before" -v ma="$main_after" -v s="$start" \
+    -v e="$end" -v p=$program -v w=$((switches_after - switches_before)) 'BEGIN {
+      printf "idle %s %.4f %.2f %.1f %.4f\n", p, 100 * (a - b) / (e - s), e - s, w / (e - s),
+        100 * (ma - mb) / (e - s) }'
   [ "$before_tasks" = "$after_tasks" ] ||
     echo "note $program: threads came or went during the idle run; the CPU of those gone is not counted"
   echo "memory $program $(status_field VmHWM) $(status_field Threads)"
@@ -146,19 +149,22 @@ ours_kb=$(field memory zired 3)
 theirs_kb=$(field memory grafx2 3)
 peer_version=$(dpkg-query -W -f='${Version}' grafx2 2> /dev/null || echo unknown)
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "-" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3g", a / b; else print "-" }'; }
+two() { awk -v v="$1" 'BEGIN { printf "%.2f", v }'; }
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }'; }
 echo "ZireD against GrafX2 $peer_version under Xvfb (ours / theirs):"
 printf "%-32s %-12s %-12s %s\n" "figure" "zired" "grafx2" "ours/theirs"
 printf "%-32s %-12s %-12s %s\n" "start to window mapped (ms)" "$ours_start" "$theirs_start" \
   "$(ratio "$ours_start" "$theirs_start")"
-printf "%-32s %-12s %-12s %s\n" "idle CPU over ${seconds} s (% of a core)" "$ours_idle" \
-  "$theirs_idle" "$(ratio "$ours_idle" "$theirs_idle")"
+printf "%-32s %-12s %-12s %s\n" "idle CPU over ${seconds} s (% of a core)" "$(two "$ours_idle")" \
+  "$(two "$theirs_idle")" "$(ratio "$ours_idle" "$theirs_idle")"
 printf "%-32s %-12s %-12s %s\n" "peak memory, VmHWM (MB)" "$(mb "$ours_kb")" "$(mb "$theirs_kb")" \
   "$(ratio "$ours_kb" "$theirs_kb")"
 echo "starts (ms): zired $(starts_of zired | tr '\n' ' ')| grafx2 $(starts_of grafx2 | tr '\n' ' ')"
 echo "idle wakeups per second: zired $(field idle zired 5), grafx2 $(field idle grafx2 5);" \
   "threads: zired $(field memory zired 4), grafx2 $(field memory grafx2 4)"
+echo "idle CPU of the main thread (% of a core): zired $(two "$(field idle zired 6)")," \
+  "grafx2 $(two "$(field idle grafx2 6)")"
 for p in zired grafx2; do
   echo "largest mappings of $p (MB resident): $(awk -v p=$p '$1 == "largest" && $2 == p { printf "%s%s %s", sep, $3, $4; sep = ", " }' measured.txt)"
 done
