@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # ZireD side by side with a well-known pixel editor, Debian's GrafX2, in the
-# same virtual X server (Xvfb, 1600 x 1000 x 24, no window manager, no GPU):
+# same virtual X server (Xvfb, 1600 x 1000 x 24, -noreset, no window manager, no GPU):
 #
 #   start to window mapped   from just before exec to the map of the
 #                            program's first window, seen as a MapNotify on
@@ -134,8 +134,10 @@ for program in zired grafx2; do
 done
 INNER
 
+# -noreset: as a desktop's X server, Xvfb does not reset itself each time its
+# last client leaves, which would hold up the start that follows by tens of ms.
 HERE=$here ZIRED=$build/zired PEER=$peer STARTS=$starts SECONDS_IDLE=$seconds OUT=$out \
-  xvfb-run -a -s "-screen 0 1600x1000x24" bash inner.sh > measured.txt
+  xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" bash inner.sh > measured.txt
 grep '^note' measured.txt || true
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

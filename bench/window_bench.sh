@@ -52,8 +52,10 @@ sleep 0.3
 xdotool key Escape
 wait "$pid"
 INNER
+# -noreset: as a desktop's X server, Xvfb does not reset itself each time its
+# last client leaves, which would hold up the start that follows by tens of ms.
 BUILD=$build PRESSES=$presses STARTS=$starts SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1600x1000x24" bash inner.sh
+  xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" bash inner.sh
 
 # One line per start: the first frame, then the steps before it.
 for f in editor-*/measured.txt; do
@@ -65,6 +67,8 @@ done | sort -n | awk -v n="$starts" '
     if (count == 0) { print "editor start to first frame: no start was measured"; exit 1 }
     split(line[int((count + 1) / 2)], m, " ")
     printf "editor start to first frame: median %.1f ms of %d starts (first wait %.1f ms, video started %.1f ms, window shown %.1f ms)\n", m[1], count, m[2], m[3], m[4]
+    printf "editor starts (first frame, first wait, video started, window shown; ms):"
+    for (i = 1; i <= count; i++) printf " %s%s", line[i], i < count ? ";" : "\n"
   }'
 grep "start to first frame" measured.txt | sed 's/^zired: /driver /'
 grep "input to screen" measured.txt | sed 's/^zired: input to screen \([0-9.]*\) ms.*(\([0-9]*\) ms.*, \([0-9]*\) retrace.*/\1 \2 \3/' |
