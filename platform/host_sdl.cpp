@@ -332,7 +332,7 @@ static void draw_rows(SDL_Surface* surface, int top, int bottom) {
 }
 
 // The frame last drawn into the window's surface, and that surface.
-static uint32_t shown[screen_width * screen_height];
+static uint32_t frame_shown[screen_width * screen_height];
 static const SDL_Surface* drawn_surface;
 static int drawn_w, drawn_h;
 // Changed rows this close together are sent to the window as one span.
@@ -340,7 +340,7 @@ static const int span_gap_rows = 8;
 
 static int row_changed(int y) {
     const uint32_t* now = frame + y * screen_width;
-    return memcmp(now, shown + y * screen_width, screen_width * sizeof *now) != 0;
+    return memcmp(now, frame_shown + y * screen_width, screen_width * sizeof *now) != 0;
 }
 
 // Shows the frame in the window. The host draws the window itself, with no
@@ -358,7 +358,7 @@ static void show_frame(SDL_Surface* surface) {
         fit_view(surface->w, surface->h);
         draw_bars(surface);
         draw_rows(surface, 0, screen_height);
-        memcpy(shown, frame, sizeof shown);
+        memcpy(frame_shown, frame, sizeof frame_shown);
         drawn_surface = surface;
         drawn_w = surface->w;
         drawn_h = surface->h;
@@ -370,7 +370,7 @@ static void show_frame(SDL_Surface* surface) {
                 if (row_changed(k)) bottom = k + 1;
             }
             draw_rows(surface, top, bottom);
-            memcpy(shown + top * screen_width, frame + top * screen_width,
+            memcpy(frame_shown + top * screen_width, frame + top * screen_width,
                    static_cast<size_t>(bottom - top) * screen_width * sizeof *frame);
             spans[count++] = view_rect(surface, top, bottom);
             y = bottom - 1;
