@@ -129,18 +129,24 @@ void fill_canvas_cells(benchmark::State& state) {
 }
 BENCHMARK(fill_canvas_cells);
 
-// Keeps the ratio of compose_against_copy to print it at the end.
+// Keeps the best times of compose_against_copy over all its repetitions
+// (--benchmark_repetitions) to print their ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            auto found = run.counters.find("ratio");
-            if (found != run.counters.end()) ratio = found->second.value;
+            auto compose = run.counters.find("compose_us");
+            auto copy = run.counters.find("copy_us");
+            if (run.run_type != Run::RT_Iteration || compose == run.counters.end() ||
+                copy == run.counters.end())
+                continue;
+            best_compose_us = std::min(best_compose_us, compose->second.value);
+            best_copy_us = std::min(best_copy_us, copy->second.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    double ratio = 0;
+    double best_compose_us = 1e9, best_copy_us = 1e9;
 };
 
 }  // namespace
@@ -150,8 +156,11 @@ int main(int argc, char** argv) {
     RatioReporter reporter(isatty(fileno(stdout)) ? RatioReporter::OO_ColorTabular
                                                   : RatioReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.ratio > 0) {
-        printf("compose_frame / memcpy of the same frame: %.2f (aim: at most 5)\n", reporter.ratio);
+    if (reporter.best_copy_us < 1e9) {
+        printf(
+            "compose_frame / memcpy of the same frame: %.2f (%.1f us / %.1f us; aim: at most 5)\n",
+            reporter.best_compose_us / reporter.best_copy_us, reporter.best_compose_us,
+            reporter.best_copy_us);
     }
     benchmark::Shutdown();
     return 0;

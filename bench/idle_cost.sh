@@ -52,5 +52,7 @@ awk -v b="$before" -v a="$after" -v s="$start" -v e="$end" -v w="$what" 'BEGIN {
   cpu = a - b; wall = e - s;
   printf "idle cost of %s: %.4f s of CPU in %.1f s = %.3f%% of one core\n", w, cpu, wall, 100 * cpu / wall }'
 INNER
+# -noreset: as a desktop's X server, Xvfb does not reset itself each time its
+# last client leaves, which would hold up the start that follows by tens of ms.
 BUILD=$build SECONDS_IDLE=$seconds SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1600x1000x24" bash inner.sh
+  xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" bash inner.sh

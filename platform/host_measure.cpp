@@ -31,6 +31,11 @@ void measure_start(int64_t real_ns) {
     started_ns = real_ns;
 }
 
+void measure_step(const char* step, int64_t real_ns) {
+    if (!measuring) return;
+    fprintf(stderr, "zired: start to %s %.1f ms\n", step, (real_ns - started_ns) / 1e6);
+}
+
 void measure_press_taken(int64_t real_ns, uint32_t sdl_ticks) {
     press_ns = real_ns;
     press_ticks = sdl_ticks;
