@@ -1,71 +1,13 @@
-// MAG pictures: the header reader, the decoder and the encoder. Nothing here
-// allocates; every buffer belongs to the caller.
-#include "platform/mag_codec.h"
-
+// MAG pictures: the header reader and the decoder. Nothing here allocates;
+// every buffer belongs to the caller.
 #include <cstring>
 
+#include "platform/mag_codec.h"
+#include "platform/mag_format.h"
+
+using namespace mag_format;
+
 namespace {
-
-const char mag_signature[] = "MAKI02  ";
-const int signature_length = 8;
-const uint8_t comment_end = 0x1A;
-const int header_length = 32;
-const int palette_length = 16 * 3;
-
-// Screen mode bits of pictures that are not 16-colour pictures.
-const int mode_8_colors = 0x02;
-const int mode_digital = 0x04;
-const int mode_256_colors = 0x80;
-
-// A copy code reaches back 16 rows at most, so the decoder keeps those and
-// the row it is building.
-const int ring_rows = 17;
-// Flag A is read through a buffer of this many bytes; flag B and the pixel
-// data through one of this size or of a row's worth, whichever is larger.
-const int read_block = 512;
-
-struct MagCopy {
-    int dx, dy;  // units to the left, rows up
-};
-
-// Indexed by the code; code 0 is a literal unit.
-const MagCopy mag_copies[16] = {
-    {0, 0}, {1, 0}, {2, 0}, {4, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2},
-    {2, 2}, {0, 4}, {1, 4}, {2, 4}, {0, 8}, {1, 8}, {2, 8}, {0, 16},
-};
-
-// The encoder tries the codes in this order and takes the first that fits.
-const int encode_order[15] = {1, 4, 5, 6, 7, 9, 10, 2, 8, 11, 12, 13, 14, 3, 15};
-
-// The stored span of a picture: its left edge aligned down to 8 dots, its
-// right edge aligned up, in units of 4 dots and flag bytes of 2 units.
-struct MagSpan {
-    int left_dots;  // dots of the span left of x1
-    int units;
-    int flag_bytes;
-};
-
-MagSpan span_of(int x1, int x2) {
-    int xa = x1 & ~7;
-    int xb = x2 | 7;
-    int units = (xb - xa + 1) / 4;
-    return {x1 - xa, units, units / 2};
-}
-
-uint32_t get16(const uint8_t* p) {
-    return p[0] | p[1] << 8;
-}
-uint32_t get32(const uint8_t* p) {
-    return get16(p) | get16(p + 2) << 16;
-}
-void put16(uint8_t* p, uint32_t value) {
-    p[0] = uint8_t(value);
-    p[1] = uint8_t(value >> 8);
-}
-void put32(uint8_t* p, uint32_t value) {
-    put16(p, value);
-    put16(p + 2, value >> 16);
-}
 
 // Reads at most count bytes, trusting the source no further than count.
 int source_read(const MagSource& source, uint64_t offset, uint8_t* buffer, int count) {
@@ -90,10 +32,6 @@ bool section_in_file(const MagSource& source, uint64_t offset, uint64_t size) {
     if (size == 0) return true;
     uint8_t last;
     return source_read(source, offset + size - 1, &last, 1) == 1;
-}
-
-uint64_t flag_a_bytes_needed(const MagSpan& span, int height) {
-    return (uint64_t(span.flag_bytes) * height + 7) / 8;
 }
 
 bool frame_is_valid(const MagHeader& h) {
@@ -147,23 +85,6 @@ struct FlagBits {
     uint8_t byte;
     int left;
 };
-
-// Where each code finds its source in the ring for one row: the unit at u
-// comes from the offset from[code] + 2 * u. A code fits from unit
-// first_unit[code] on, and never when it reaches above the first row.
-struct CopySources {
-    ptrdiff_t from[16];
-    int first_unit[16];
-};
-
-void find_copy_sources(CopySources* s, int row, int slot, int row_bytes) {
-    for (int code = 0; code < 16; ++code) {
-        const MagCopy& copy = mag_copies[code];
-        int source_slot = (slot + ring_rows - copy.dy) % ring_rows;
-        s->from[code] = ptrdiff_t(source_slot) * row_bytes - 2 * copy.dx;
-        s->first_unit[code] = row >= copy.dy ? copy.dx : INT32_MAX;
-    }
-}
 
 // Applies one row of flag A bits and flag B bytes to the flag row. The read
 // positions live in locals: stores through uint8_t pointers would otherwise
@@ -371,172 +292,4 @@ int mag_decode(const MagSource& source, const MagHeader& header, uint8_t* work, 
         slot = slot + 1 == ring_rows ? 0 : slot + 1;
     }
     return mag_ok;
-}
-
-namespace {
-
-// The machine code and a user name field of 20 bytes, written before the
-// comment.
-const char machine_code[] = "PC98";
-const char user_name[] = "ZireD               ";
-const int user_name_length = 20;
-const int comment_start = signature_length + 4 + user_name_length;
-
-// Where mag_encode puts each part in out. The pixel data is gathered after
-// room for the largest flag B, then moved down behind the real flag B; the
-// ring of unit rows and the previous row of flag bytes sit at the very end.
-struct EncodeLayout {
-    MagSpan span;
-    size_t h;  // the header
-    size_t flag_a, flag_a_size;
-    size_t flag_b;
-    size_t pixel_scratch;
-    size_t ring;
-    size_t last_flags;
-    size_t need;
-};
-
-size_t even(size_t n) {
-    return n + (n & 1);
-}
-
-EncodeLayout encode_layout(MagSpan span, int height, size_t comment_length) {
-    EncodeLayout l;
-    l.span = span;
-    l.h = comment_start + comment_length + 1;
-    l.flag_a = l.h + header_length + palette_length;
-    l.flag_a_size = even(flag_a_bytes_needed(span, height));
-    l.flag_b = l.flag_a + l.flag_a_size;
-    l.pixel_scratch = l.flag_b + even(size_t(span.flag_bytes) * height);
-    l.ring = l.pixel_scratch + size_t(span.units) * 2 * height;
-    l.last_flags = l.ring + size_t(ring_rows) * span.units * 2;
-    l.need = l.last_flags + span.flag_bytes;
-    return l;
-}
-
-// Fills one row of units from the picture's dots, with colour 0 for the dots
-// of the span outside the picture.
-void fill_units(uint8_t* units, const MagSpan& span, const uint8_t* dots, int width) {
-    memset(units, 0, size_t(span.units) * 2);
-    for (int x = 0; x < width; ++x) {
-        int at = x + span.left_dots;
-        units[at >> 1] |= at & 1 ? dots[x] : dots[x] << 4;
-    }
-}
-
-// The first code in encode_order whose source holds the same unit as unit u
-// of the row, or 0 for a literal.
-int find_code(const uint8_t* ring, const uint8_t* units, int u, const CopySources& sources) {
-    const uint8_t* unit = units + 2 * u;
-    for (int code : encode_order) {
-        if (u < sources.first_unit[code]) continue;
-        const uint8_t* from = ring + sources.from[code] + 2 * u;
-        if (from[0] == unit[0] && from[1] == unit[1]) return code;
-    }
-    return 0;
-}
-
-// The signature, machine code, user name and comment, then the header with
-// the picture's corners (its offsets come last) and the palette.
-void write_start(uint8_t* out, const EncodeLayout& l, const char* comment, int x1, int y1, int x2,
-                 int y2, const uint8_t levels[16][3]) {
-    memcpy(out, mag_signature, signature_length);
-    memcpy(out + signature_length, machine_code, 4);
-    memcpy(out + signature_length + 4, user_name, user_name_length);
-    memcpy(out + comment_start, comment, l.h - 1 - comment_start);
-    out[l.h - 1] = comment_end;
-
-    uint8_t* header = out + l.h;
-    memset(header, 0, header_length);
-    put16(header + 4, x1);
-    put16(header + 6, y1);
-    put16(header + 8, x2);
-    put16(header + 10, y2);
-    // Stored as green, red, blue, each level in both nibbles.
-    uint8_t* palette = header + header_length;
-    for (int i = 0; i < 16; ++i) {
-        palette[3 * i] = levels[i][1] * 0x11;
-        palette[3 * i + 1] = levels[i][0] * 0x11;
-        palette[3 * i + 2] = levels[i][2] * 0x11;
-    }
-}
-
-}  // namespace
-
-size_t mag_encode_bound(int width, int height, int comment_length) {
-    if (width < 1 || width > 0x10000 || height < 1 || height > 0x10000 || comment_length < 0)
-        return 0;
-    // The span widest for this width starts 7 dots into its first 8.
-    MagSpan widest = span_of(7, 7 + width - 1);
-    return encode_layout(widest, height, comment_length).need;
-}
-
-long mag_encode(const uint8_t* indices, int width, int height, int x1, int y1,
-                const uint8_t levels[16][3], const char* comment, uint8_t* out, size_t out_size) {
-    if (!indices || !levels || width < 1 || height < 1 || x1 < 0 || y1 < 0 ||
-        width > 0x10000 - x1 || height > 0x10000 - y1)
-        return mag_bad_data;
-    if (!comment) comment = "";
-    size_t comment_length = strlen(comment);
-    if (memchr(comment, comment_end, comment_length)) return mag_bad_data;
-    for (int i = 0; i < 16; ++i)
-        for (int c = 0; c < 3; ++c)
-            if (levels[i][c] > 15) return mag_bad_data;
-    for (size_t i = 0; i < size_t(width) * height; ++i)
-        if (indices[i] > 15) return mag_bad_data;
-
-    int x2 = x1 + width - 1;
-    EncodeLayout l = encode_layout(span_of(x1, x2), height, comment_length);
-    if (!out || out_size < l.need) return mag_no_memory;
-    write_start(out, l, comment, x1, y1, x2, y1 + height - 1, levels);
-
-    const MagSpan& span = l.span;
-    const int row_bytes = span.units * 2;
-    uint8_t* flag_a = out + l.flag_a;
-    uint8_t* flag_b = out + l.flag_b;
-    uint8_t* pixels = out + l.pixel_scratch;
-    uint8_t* ring = out + l.ring;
-    uint8_t* last_flags = out + l.last_flags;
-    memset(flag_a, 0, l.flag_a_size);
-    memset(last_flags, 0, span.flag_bytes);
-    size_t flag_b_size = 0;
-    size_t pixel_size = 0;
-    size_t flag_bit = 0;
-    CopySources sources;
-    int slot = 0;
-    for (int row = 0; row < height; ++row) {
-        uint8_t* units = ring + ptrdiff_t(slot) * row_bytes;
-        fill_units(units, span, indices + size_t(row) * width, width);
-        find_copy_sources(&sources, row, slot, row_bytes);
-        for (int i = 0; i < span.flag_bytes; ++i, ++flag_bit) {
-            int codes = 0;
-            for (int u = 2 * i; u < 2 * i + 2; ++u) {
-                int code = find_code(ring, units, u, sources);
-                if (code == 0) {
-                    memcpy(pixels + pixel_size, units + 2 * u, 2);
-                    pixel_size += 2;
-                }
-                codes = codes << 4 | code;
-            }
-            // Each row of codes goes out as its difference from the row above.
-            uint8_t change = uint8_t(codes ^ last_flags[i]);
-            last_flags[i] = uint8_t(codes);
-            if (change) {
-                flag_a[flag_bit >> 3] |= 0x80 >> (flag_bit & 7);
-                flag_b[flag_b_size++] = change;
-            }
-        }
-        slot = slot + 1 == ring_rows ? 0 : slot + 1;
-    }
-    if (flag_b_size & 1) flag_b[flag_b_size++] = 0;
-    uint8_t* pixel_data = flag_b + flag_b_size;
-    memmove(pixel_data, pixels, pixel_size);
-
-    uint8_t* header = out + l.h;
-    put32(header + 12, uint32_t(flag_a - header));
-    put32(header + 16, uint32_t(flag_b - header));
-    put32(header + 20, uint32_t(flag_b_size));
-    put32(header + 24, uint32_t(pixel_data - header));
-    put32(header + 28, uint32_t(pixel_size));
-    return long(pixel_data + pixel_size - out);
 }
