@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
-#include <vector>
 
 #include "platform/host.h"
 #include "platform/host_audio.h"
@@ -24,6 +23,7 @@
 #include "platform/pending_input.h"
 #include "platform/recorder.h"
 #include "platform/script_player.h"
+#include "platform/window_view.h"
 
 int text_cursor_lit();
 
@@ -48,10 +48,7 @@ static int host_dirty;                // the window needs drawing again (exposed
 static int pointer_seen;              // the driver's pointer has shown since the last frame
 static int last_x = -1, last_y = -1;  // the host pointer, in screen dots
 static int tab_down;                  // as the host's keyboard last said
-// Where the screen sits in the window: the largest whole-number scale that
-// fits, centred, with black bars where the aspect leaves room.
-static int view_scale = 1, view_x, view_y;
-static int rel_rest_x, rel_rest_y;  // relative motion not yet a whole dot
+static int rel_rest_x, rel_rest_y;    // relative motion not yet a whole dot
 
 static int warp_pending;
 static int warp_x, warp_y;
@@ -65,32 +62,11 @@ static int64_t real_ns() {
 
 // ---- Host events -------------------------------------------------------
 
-static int clamp(int v, int lo, int hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
-// A window of w x h pixels shows the screen at the largest whole-number
-// scale that fits (1 when none does), centred.
-static void fit_view(int w, int h) {
-    int s = w / screen_width < h / screen_height ? w / screen_width : h / screen_height;
-    view_scale = s < 1 ? 1 : s;
-    view_x = (w - screen_width * view_scale) / 2;
-    view_y = (h - screen_height * view_scale) / 2;
-}
-
-// A window position to the screen dot under it.
-static int dot_x_at(int window_x) {
-    return clamp((window_x - view_x) / view_scale, 0, screen_width - 1);
-}
-static int dot_y_at(int window_y) {
-    return clamp((window_y - view_y) / view_scale, 0, screen_height - 1);
-}
-
 // Relative motion in whole dots; what is left over is kept for the next.
 static int dots_moved(int window_rel, int* rest) {
     int total = *rest + window_rel;
-    int dots = total / view_scale;
-    *rest = total - dots * view_scale;
+    int dots = total / window_view.scale;
+    *rest = total - dots * window_view.scale;
     return dots;
 }
 
@@ -159,14 +135,14 @@ static void handle_event(const SDL_Event& e) {
                 int dy = dots_moved(e.motion.yrel, &rel_rest_y);
                 if (dx || dy) pending_queue(pending_move_by, dx, dy);
             } else {
-                pointer_at(dot_x_at(e.motion.x), dot_y_at(e.motion.y));
+                pointer_at(view_dot_x(e.motion.x), view_dot_y(e.motion.y));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (script_playing) break;
             if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-            int x = dot_x_at(e.button.x), y = dot_y_at(e.button.y);
+            int x = view_dot_x(e.button.x), y = view_dot_y(e.button.y);
             if (!capture && !warp_pending && (x != last_x || y != last_y)) pointer_at(x, y);
             int button = e.button.button == SDL_BUTTON_LEFT ? 0 : 1;
             int down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -195,7 +171,7 @@ static void handle_event(const SDL_Event& e) {
                 let_tab_go();
             }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                fit_view(e.window.data1, e.window.data2);
+                fit_window_view(e.window.data1, e.window.data2);
             }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -263,127 +239,6 @@ static void hold_to_real_time() {
     }
 }
 
-// ---- The view: the frame scaled into the window's own surface ----------
-
-// Window pixels of one scaled row, for surfaces whose pixels are not the
-// frame's own 32-bit layout; it grows with the widest window seen.
-static std::vector<uint32_t> scaled_row;
-
-// Widens screen row y into n window pixels starting `skip` pixels into the
-// scaled row: each dot becomes view_scale pixels.
-static void widen_row(int y, int skip, int n, uint32_t* out) {
-    const uint32_t* dot = frame + y * screen_width + skip / view_scale;
-    int left = view_scale - skip % view_scale;  // pixels left of the current dot
-    for (int i = 0; i < n; i++) {
-        out[i] = *dot;
-        if (--left == 0) {
-            dot++;
-            left = view_scale;
-        }
-    }
-}
-
-// The part of the surface that screen rows [top, bottom) cover at the view,
-// cut to the surface.
-static SDL_Rect view_rect(const SDL_Surface* surface, int top, int bottom) {
-    int x0 = view_x < 0 ? 0 : view_x;
-    int x1 = view_x + screen_width * view_scale;
-    int y0 = view_y + top * view_scale, y1 = view_y + bottom * view_scale;
-    if (y0 < 0) y0 = 0;
-    if (x1 > surface->w) x1 = surface->w;
-    if (y1 > surface->h) y1 = surface->h;
-    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
-}
-
-// Black around the view.
-static void draw_bars(SDL_Surface* surface) {
-    SDL_Rect v = view_rect(surface, 0, screen_height);
-    SDL_Rect bars[4] = {{0, 0, surface->w, v.y},
-                        {0, v.y + v.h, surface->w, surface->h - v.y - v.h},
-                        {0, v.y, v.x, v.h},
-                        {v.x + v.w, v.y, surface->w - v.x - v.w, v.h}};
-    SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
-}
-
-// Screen rows [top, bottom) of the frame into the surface at the view.
-static void draw_rows(SDL_Surface* surface, int top, int bottom) {
-    SDL_Rect r = view_rect(surface, top, bottom);
-    uint32_t format = surface->format->format;
-    int direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    int bytes = surface->format->BytesPerPixel;
-    if (!direct && scaled_row.size() < static_cast<size_t>(r.w)) scaled_row.resize(r.w);
-    uint8_t* pixels = static_cast<uint8_t*>(surface->pixels);
-    for (int wy = r.y; wy < r.y + r.h; wy++) {
-        uint8_t* line = pixels + wy * surface->pitch + r.x * bytes;
-        // The other window rows of a screen row are copies of its first.
-        if (wy > r.y && (wy - view_y) % view_scale != 0) {
-            memcpy(line, line - surface->pitch, static_cast<size_t>(r.w) * bytes);
-            continue;
-        }
-        int y = (wy - view_y) / view_scale;
-        if (direct) {
-            widen_row(y, r.x - view_x, r.w, reinterpret_cast<uint32_t*>(line));
-        } else {
-            widen_row(y, r.x - view_x, r.w, scaled_row.data());
-            SDL_ConvertPixels(r.w, 1, SDL_PIXELFORMAT_ARGB8888, scaled_row.data(), r.w * 4, format,
-                              line, surface->pitch);
-        }
-    }
-}
-
-// The frame last drawn into the window's surface, and that surface.
-static uint32_t frame_shown[screen_width * screen_height];
-static const SDL_Surface* drawn_surface;
-static int drawn_w, drawn_h;
-// Changed rows this close together are sent to the window as one span.
-static const int span_gap_rows = 8;
-
-static int row_changed(int y) {
-    const uint32_t* now = frame + y * screen_width;
-    return memcmp(now, frame_shown + y * screen_width, screen_width * sizeof *now) != 0;
-}
-
-// Shows the frame in the window. The host draws the window itself, with no
-// GPU driver loaded, which keeps the start quick and the memory small; it
-// draws and sends only the rows that changed since the last frame (a moving
-// pointer is a few rows of 400), unless the window needs all of it: a new
-// surface (the window's size changed), or the window was exposed.
-static void show_frame(SDL_Surface* surface) {
-    int whole =
-        host_dirty || surface != drawn_surface || surface->w != drawn_w || surface->h != drawn_h;
-    SDL_Rect spans[screen_height];
-    int count = 0;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    if (whole) {
-        fit_view(surface->w, surface->h);
-        draw_bars(surface);
-        draw_rows(surface, 0, screen_height);
-        memcpy(frame_shown, frame, sizeof frame_shown);
-        drawn_surface = surface;
-        drawn_w = surface->w;
-        drawn_h = surface->h;
-    } else {
-        for (int y = 0; y < screen_height; y++) {
-            if (!row_changed(y)) continue;
-            int top = y, bottom = y + 1;
-            for (int k = bottom; k < screen_height && k < bottom + span_gap_rows; k++) {
-                if (row_changed(k)) bottom = k + 1;
-            }
-            draw_rows(surface, top, bottom);
-            memcpy(frame_shown + top * screen_width, frame + top * screen_width,
-                   static_cast<size_t>(bottom - top) * screen_width * sizeof *frame);
-            spans[count++] = view_rect(surface, top, bottom);
-            y = bottom - 1;
-        }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (whole) {
-        SDL_UpdateWindowSurface(window);
-    } else if (count > 0) {
-        SDL_UpdateWindowSurfaceRects(window, spans, count);
-    }
-}
-
 static void present() {
     int64_t started = real_ns();
     // A pointer hidden only for a moment of drawing between two frames is
@@ -395,7 +250,7 @@ static void present() {
     int64_t composed = real_ns();
     // The surface is made anew after the window changed its size.
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface) show_frame(surface);
+    if (surface) show_frame_in_window(window, surface, frame, host_dirty);
     machine_clock.frame_dirty = 0;
     host_dirty = 0;
     pointer_seen = shown >= 0;
@@ -512,7 +367,7 @@ static void window_first_wait() {
     }
     measure_step("window shown", real_ns());
     SDL_SetWindowMinimumSize(window, screen_width, screen_height);
-    fit_view(screen_width * scale, screen_height * scale);
+    fit_window_view(screen_width * scale, screen_height * scale);
     SDL_ShowCursor(SDL_DISABLE);
     if (capture) SDL_SetRelativeMouseMode(SDL_TRUE);
     SDL_StartTextInput();
@@ -526,8 +381,7 @@ static void window_pointer_moved(int x, int y) {
     last_y = y;
     if (!window || capture || script_playing || SDL_GetMouseFocus() != window) return;
     // The middle of the dot in the window.
-    int wx = view_x + x * view_scale + view_scale / 2,
-        wy = view_y + y * view_scale + view_scale / 2;
+    int wx = view_window_x(x), wy = view_window_y(y);
     int mx, my;
     SDL_GetMouseState(&mx, &my);
     if (mx == wx && my == wy) return;
