@@ -26,32 +26,9 @@ export SRC BUILD FIXTURES ZIRED PTNTOOL
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zired-e2e.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 
-program=zired
-args=""
-status=0
-envs=()
-checks=()
-befores=()
-while IFS= read -r line; do
-  case "$line" in
-    "#! program: "*) program=${line#"#! program: "} ;;
-    "#! args: "*) args=${line#"#! args: "} ;;
-    "#! env: "*) envs+=("${line#"#! env: "}") ;;
-    "#! status: "*) status=${line#"#! status: "} ;;
-    "#! copy: "*)
-      set -- ${line#"#! copy: "}
-      cp -r "$FIXTURES/$1" "$dir/${2:-$(basename "$1")}" ;;
-    "#! before: "*) befores+=("${line#"#! before: "}") ;;
-    "#! check: "*) checks+=("${line#"#! check: "}") ;;
-  esac
-done < "$script"
-
-case "$program" in
-  zired) exe=$ZIRED ;;
-  driver) exe=$BUILD/tests/zired_driver ;;
-  ptntool) exe=$PTNTOOL ;;
-  *) echo "unknown program $program"; exit 1 ;;
-esac
+. "$(dirname "$0")/script_header.sh"
+read_script_header "$script" || exit 1
+copy_fixtures "$dir"
 
 cd "$dir"
 for c in "${befores[@]+"${befores[@]}"}"; do

@@ -47,36 +47,15 @@ case "$test_file" in
     ;;
 esac
 
-program=zired
-args=""
-status=0
-envs=()
-copies=()
-while IFS= read -r line; do
-  case "$line" in
-    "#! program: "*) program=${line#"#! program: "} ;;
-    "#! args: "*) args=${line#"#! args: "} ;;
-    "#! env: "*) envs+=("${line#"#! env: "}") ;;
-    "#! status: "*) status=${line#"#! status: "} ;;
-    "#! copy: "*) copies+=("${line#"#! copy: "}") ;;
-  esac
-done < "$test_file"
-case "$program" in
-  zired) exe=$ZIRED ;;
-  driver) exe=$DRIVER ;;
-  *) echo "unknown program $program"; exit 1 ;;
-esac
+. "$(dirname "$0")/script_header.sh"
+read_script_header "$test_file" || exit 1
 
 # One run in its own directory: the host's name, then the command before the program.
 run() {
   local dir=$work/$1
   shift
   mkdir -p "$dir"
-  for c in "${copies[@]+"${copies[@]}"}"; do
-    local from to
-    read -r from to <<< "$c"
-    cp -r "$FIXTURES/$from" "$dir/${to:-$(basename "$from")}"
-  done
+  copy_fixtures "$dir"
   (
     cd "$dir" || exit 1
     eval "set -- $args"
