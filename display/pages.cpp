@@ -43,6 +43,13 @@ void clear_draw_page() {
     graphics_memory_touched();
 }
 
+void clear_both_pages() {
+    set_draw_page(1);
+    clear_draw_page();
+    set_draw_page(0);
+    clear_draw_page();
+}
+
 void wait_frames(int n) {
     for (int i = 0; i < n; i++) wait_vertical_retrace();
 }

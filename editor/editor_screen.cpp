@@ -52,10 +52,7 @@ static void draw_grid() {
 
 void set_up_editor_screen(int use_background) {
     set_graphics_mode(1, 400);
-    set_draw_page(1);
-    clear_draw_page();
-    set_draw_page(0);
-    clear_draw_page();
+    clear_both_pages();
     // Drawn on page 0 while the empty page 1 is shown; then shown at once.
     draw_editor_screen(0, 1, use_background);
     set_display_page(0);

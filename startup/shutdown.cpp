@@ -31,10 +31,7 @@ void shutdown() {
     keyboard_beep_unmute();
     mouse_hide();
 
-    set_draw_page(1);
-    clear_draw_page();
-    set_draw_page(0);
-    clear_draw_page();
+    clear_both_pages();
     mouse_set_ratio(8, 8);
     console_print("%c[>5l", 27);
     console_print("%c[>1l", 27);

@@ -166,10 +166,7 @@ static void greet_user() {
 
 int start_editor(int argc, char** argv) {
     console_print("%c[2J", 27);
-    set_draw_page(1);
-    clear_draw_page();
-    set_draw_page(0);
-    clear_draw_page();
+    clear_both_pages();
     reserve_far_work_block();
     palette_defaults_load();
     take_program_dir(argc > 0 ? argv[0] : "");

@@ -238,6 +238,18 @@ TEST_F(Display, ClearingPageOneLeavesPageZero) {
     }
 }
 
+TEST_F(Display, ClearingBothPagesLeavesPageZeroTheDrawPage) {
+    fill_box(0, 0, 639, 399, 15);
+    set_draw_page(1);
+    fill_box(0, 0, 639, 399, 15);
+    clear_both_pages();
+    for (int p = 0; p < plane_count; p++) {
+        EXPECT_TRUE(set_bytes(0, p).empty());
+        EXPECT_TRUE(set_bytes(1, p).empty());
+    }
+    EXPECT_EQ(graphics_hw.draw_page, 0);
+}
+
 TEST_F(Display, TheGraphicsDisplayTurnsOffAndOnWithThePlanesKept) {
     palette_defaults_load();
     set_graphics_mode(1, 400);
