@@ -18,6 +18,7 @@
 #include "platform/machine.h"
 #include "platform/sjis.h"
 #include "startup/shutdown.h"
+#include "tools/tool_interaction.h"
 #include "tools/tools.h"
 
 enum {
@@ -247,8 +248,7 @@ static void update_coordinates() {
     if (pointer_in(canvas_area)) {
         int x = canvas_dot_x(mouse_x), y = canvas_dot_y(mouse_y);
         if (x == loop.last_dot_x && y == loop.last_dot_y) return;
-        text_cursor_to(5, 23);
-        text_print("x: %2d y: %2d", x, y);
+        show_cell_coordinates(x, y);
         loop.last_dot_x = x;
         loop.last_dot_y = y;
     } else if (loop.last_dot_x < char_side) {
