@@ -258,29 +258,26 @@ static void update_coordinates() {
     }
 }
 
-// The status line names the tool or the character under the pointer, and is
-// cleared once when the pointer leaves them.
+// The status line names the cell of an area under the pointer, from that
+// area's table of texts, and is cleared once when the pointer leaves it;
+// *last is the cell named, or none.
+static void update_hover_text(const ScreenRect& area, int (*cell_at)(int, int),
+                              const char (*texts)[name_field_bytes], int none, int* last) {
+    if (pointer_in(area)) {
+        int n = cell_at(mouse_x, mouse_y);
+        if (n == *last) return;
+        show_status_line(texts[n]);
+        *last = n;
+    } else if (*last < none) {
+        *last = none;
+        clear_status_line();
+    }
+}
+
+// The tool panel names its tools, the character selector its characters.
 static void update_hover_texts() {
-    if (pointer_in(tool_area)) {
-        int t = tool_at(mouse_x, mouse_y);
-        if (t != loop.last_hover_tool) {
-            show_status_line(tool_texts[t]);
-            loop.last_hover_tool = t;
-        }
-    } else if (loop.last_hover_tool < no_tool) {
-        loop.last_hover_tool = no_tool;
-        clear_status_line();
-    }
-    if (pointer_in(selector_area)) {
-        int n = selector_slot_at(mouse_x, mouse_y);
-        if (n != loop.last_hover_char) {
-            show_status_line(char_names[n]);
-            loop.last_hover_char = n;
-        }
-    } else if (loop.last_hover_char < no_char) {
-        loop.last_hover_char = no_char;
-        clear_status_line();
-    }
+    update_hover_text(tool_area, tool_at, tool_texts, no_tool, &loop.last_hover_tool);
+    update_hover_text(selector_area, selector_slot_at, char_names, no_char, &loop.last_hover_char);
 }
 
 // One input a pass: the left button, else the right, else one key (the keys
