@@ -14,11 +14,11 @@
 #include "display/pages.h"
 #include "display/planar.h"
 #include "display/text_layer.h"
-#include "platform/host.h"
-#include "platform/kit.h"
-#include "platform/machine.h"
-#include "platform/model.h"
-#include "platform/sjis.h"
+#include "formats/sjis.h"
+#include "kit/kit.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/model.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mag_codec.h"
+#include "formats/mag_codec.h"
 
 namespace {
 

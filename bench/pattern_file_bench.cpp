@@ -13,9 +13,9 @@
 #include "editor/pattern_store.h"
 #include "files/pattern_file.h"
 #include "input/mouse.h"
-#include "platform/host.h"
-#include "platform/machine.h"
-#include "platform/model.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/model.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/host.h"
-#include "platform/machine.h"
-#include "platform/model.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/model.h"
 #include "startup/shutdown.h"
 #include "startup/start_editor.h"
 

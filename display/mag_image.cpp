@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/kit.h"
+#include "kit/kit.h"
 
 void show_mag_image(const char* name) {
     MagImageHeader* header;

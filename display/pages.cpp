@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "display/planar.h"
-#include "platform/kit.h"
-#include "platform/machine.h"
+#include "kit/kit.h"
+#include "machine/machine.h"
 
 void set_palette_entry(int entry, int red, int green, int blue) {
     port_out(0xA8, entry);

@@ -3,7 +3,7 @@
 #include "display/planar.h"
 
 #include "display/line_walk.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 
 int color_mode_16;
 

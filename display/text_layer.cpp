@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/machine.h"
+#include "machine/machine.h"
 
 enum { text_buffer_size = 512 };
 

@@ -9,8 +9,8 @@
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "editor/tool_icons.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
-#include "platform/sjis.h"
 
 enum { outline_color = 7, mark_on_black = 7, mark_on_color = 0 };
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/sjis.h"
+#include "formats/sjis.h"
 
 const int16_t default_palette[16][3] = {
     {0, 0, 0},   {0, 0, 15},   {15, 0, 0},  {15, 0, 15},  {0, 15, 0}, {0, 15, 15},

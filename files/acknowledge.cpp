@@ -6,9 +6,9 @@
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
 #include "editor/status_line.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
-#include "platform/kit.h"
-#include "platform/sjis.h"
+#include "kit/kit.h"
 
 enum {
     message_bytes = 256,

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "files/file_replace.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 
 enum { backup_piece_bytes = 256 };
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/machine.h"
+#include "machine/machine.h"
 
 enum { temp_name_tries = 1000 };
 

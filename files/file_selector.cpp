@@ -17,9 +17,9 @@
 #include "files/file_names.h"
 #include "files/line_input.h"
 #include "files/pattern_file.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
-#include "platform/kit.h"
-#include "platform/sjis.h"
+#include "kit/kit.h"
 
 enum {
     // The graphics under the dialog, in byte columns of 8 dots and lines:

@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "display/text_layer.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
-#include "platform/kit.h"
-#include "platform/machine.h"
-#include "platform/sjis.h"
+#include "kit/kit.h"
+#include "machine/machine.h"
 
 enum {
     char_backspace = 8,

@@ -8,7 +8,7 @@
 #include "editor/pattern_store.h"
 #include "files/acknowledge.h"
 #include "files/file_replace.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 
 enum {
     keyword_line_bytes = 80,  // at most 79 characters and the NUL

@@ -3,8 +3,8 @@
 
 #include "display/line_walk.h"
 #include "editor/pattern_store.h"
-#include "platform/kit.h"
-#include "platform/machine.h"
+#include "kit/kit.h"
+#include "machine/machine.h"
 
 int mouse_dialect = dialect_nec;
 

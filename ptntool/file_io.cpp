@@ -10,8 +10,8 @@
 #include "editor/pattern_store.h"
 #include "files/file_names.h"
 #include "files/pattern_file.h"
-#include "platform/machine.h"
-#include "platform/sjis.h"
+#include "formats/sjis.h"
+#include "machine/machine.h"
 #include "ptntool/commands.h"
 #include "ptntool/tool.h"
 

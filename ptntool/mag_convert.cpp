@@ -2,7 +2,7 @@
 // through the program's own MAG encoder and decoder.
 #include <cstring>
 
-#include "platform/mag_codec.h"
+#include "formats/mag_codec.h"
 #include "ptntool/commands.h"
 #include "ptntool/tool.h"
 

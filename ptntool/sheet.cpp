@@ -5,7 +5,7 @@
 
 #include "editor/pattern_store.h"
 #include "files/pattern_file.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 #include "ptntool/commands.h"
 #include "ptntool/tool.h"
 

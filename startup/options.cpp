@@ -8,7 +8,7 @@
 #include "display/text_layer.h"
 #include "files/file_names.h"
 #include "files/pattern_file.h"
-#include "platform/sjis.h"
+#include "formats/sjis.h"
 
 enum { save_count_default = file_char_count };
 

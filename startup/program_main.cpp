@@ -1,7 +1,7 @@
 // The program's main, called by the machine's runtime with the command-line
 // words in Shift_JIS.
 #include "editor/main_loop.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 #include "startup/start_editor.h"
 
 int program_main(int argc, char** argv) {

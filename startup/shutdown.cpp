@@ -8,8 +8,8 @@
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
 #include "input/mouse.h"
-#include "platform/kit.h"
-#include "platform/machine.h"
+#include "kit/kit.h"
+#include "machine/machine.h"
 
 static int shutdown_running;
 static int break_in_shutdown;

@@ -4,8 +4,8 @@
 #include "display/mag_image.h"
 #include "display/pages.h"
 #include "display/text_layer.h"
-#include "platform/kit.h"
-#include "platform/sjis.h"
+#include "formats/sjis.h"
+#include "kit/kit.h"
 
 enum {
     splash_hold_frames = 100,

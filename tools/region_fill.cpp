@@ -6,9 +6,9 @@
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
-#include "platform/kit.h"
-#include "platform/sjis.h"
+#include "kit/kit.h"
 #include "tools/tool_interaction.h"
 #include "tools/tools.h"
 

@@ -14,9 +14,8 @@
 #include "editor/regions.h"
 #include "editor/status_line.h"
 #include "input/mouse.h"
-#include "platform/key_codes.h"
-#include "platform/kit.h"
-#include "platform/machine.h"
+#include "kit/kit.h"
+#include "machine/machine.h"
 #include "tools/grid_shapes.h"
 
 enum {

@@ -5,7 +5,7 @@
 #include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
 #include "input/mouse.h"
-#include "platform/kit.h"
+#include "kit/kit.h"
 #include "tools/tools.h"
 
 enum { nothing_to_undo = -1, no_stroke = -1 };

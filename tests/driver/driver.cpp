@@ -19,10 +19,10 @@
 #include "display/planar.h"
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
-#include "platform/kit.h"
-#include "platform/machine.h"
-#include "platform/sjis.h"
+#include "kit/kit.h"
+#include "machine/machine.h"
 
 enum { typed_row = 7, typed_first_column = 3, status_row = 8 };
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/kit.h"
-#include "platform/model.h"
+#include "kit/kit.h"
+#include "machine/model.h"
 #include "tests/fuzz/fuzz_support.h"
 
 static const long kit_area_bytes = 256'000;

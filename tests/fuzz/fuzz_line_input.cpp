@@ -9,8 +9,8 @@
 #include "display/text_layer.h"
 #include "files/line_input.h"
 #include "input/mouse.h"
-#include "platform/host.h"
-#include "platform/model.h"
+#include "machine/host.h"
+#include "machine/model.h"
 #include "tests/fuzz/fuzz_support.h"
 
 enum { key_enter_word = 0x1C0D, polls_per_key = 10000 };

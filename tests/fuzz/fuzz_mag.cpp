@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/kit.h"
-#include "platform/mag_codec.h"
+#include "formats/mag_codec.h"
+#include "kit/kit.h"
 #include "tests/fuzz/fuzz_support.h"
 
 // The decoder needs about 17 rows of the picture; a header that asks for far

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/script.h"
+#include "hosts/script/script.h"
 #include "tests/fuzz/fuzz_support.h"
 
 static void check_event(const ScriptEvent& e) {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/mag_codec.h"
+#include "formats/mag_codec.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "display/pages.h"
 #include "display/planar.h"
 #include "display/text_layer.h"
+#include "formats/sjis.h"
+#include "kit/kit.h"
+#include "machine/glyphs.h"
 #include "machine_fixture.h"
-#include "platform/glyphs.h"
-#include "platform/kit.h"
-#include "platform/sjis.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "editor/tool_icons.h"
 #include "editor_fixture.h"
 #include "input/mouse.h"
-#include "platform/model.h"
+#include "machine/model.h"
 
 namespace {
 

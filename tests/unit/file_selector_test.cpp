@@ -14,10 +14,10 @@
 #include "editor/pattern_store.h"
 #include "editor_fixture.h"
 #include "files/line_input.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
-#include "platform/key_codes.h"
-#include "platform/model.h"
-#include "platform/sjis.h"
+#include "machine/key_codes.h"
+#include "machine/model.h"
 #include "typing_fixture.h"
 
 namespace {

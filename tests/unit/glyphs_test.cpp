@@ -1,11 +1,11 @@
-#include "platform/glyphs.h"
+#include "machine/glyphs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bitset>
 
-#include "platform/sjis.h"
+#include "formats/sjis.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "editor/pattern_store.h"
 #include "editor_fixture.h"
-#include "platform/model.h"
+#include "machine/model.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/host_keys.h"
+#include "hosts/window/host_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/key_codes.h"
+#include "machine/key_codes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "kit_test_support.h"
+#include "machine/host.h"
 #include "machine_fixture.h"
-#include "platform/host.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
-#include "platform/machine.h"
-#include "platform/mag_codec.h"
-#include "platform/model.h"
+#include "formats/mag_codec.h"
+#include "kit/kit.h"
+#include "machine/machine.h"
+#include "machine/model.h"
 
 namespace kit_test {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "display/text_layer.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
+#include "machine/key_codes.h"
+#include "machine/model.h"
 #include "machine_fixture.h"
-#include "platform/key_codes.h"
-#include "platform/model.h"
-#include "platform/sjis.h"
 #include "typing_fixture.h"
 
 namespace {

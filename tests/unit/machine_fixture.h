@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "platform/host.h"
-#include "platform/machine.h"
-#include "platform/model.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/model.h"
 
 inline void (*quiet_host_on_poll)();
 // Where the driver last moved the host's pointer, and how often.
@@ -34,7 +34,6 @@ inline const Host quiet_host = {quiet_poll, quiet_first_wait, quiet_pointer_move
                                 quiet_finish};
 
 // Which driver the machine has (in mouse_driver.cpp; the boot picks it).
-void mouse_install(int present, int nec);
 
 class MachineTest : public ::testing::Test {
   protected:

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "display/text_layer.h"
+#include "formats/sjis.h"
+#include "kit/kit.h"
+#include "machine/key_codes.h"
 #include "machine_fixture.h"
-#include "platform/key_codes.h"
-#include "platform/kit.h"
-#include "platform/sjis.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/mag_codec.h"
+#include "formats/mag_codec.h"
 
 #include <gtest/gtest.h>
 

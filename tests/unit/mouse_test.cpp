@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "editor/pattern_store.h"
+#include "machine/host.h"
+#include "machine/key_codes.h"
+#include "machine/model.h"
 #include "machine_fixture.h"
-#include "platform/host.h"
-#include "platform/key_codes.h"
-#include "platform/model.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 
 #include "editor/pattern_store.h"
 #include "files/file_names.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
+#include "machine/machine.h"
+#include "machine/model.h"
 #include "machine_fixture.h"
-#include "platform/machine.h"
-#include "platform/model.h"
-#include "platform/sjis.h"
 
 namespace fs = std::filesystem;
 

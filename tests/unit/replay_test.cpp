@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/machine.h"
-#include "platform/model.h"
-#include "platform/pacing.h"
-#include "platform/recorder.h"
-#include "platform/script.h"
+#include "hosts/script/recorder.h"
+#include "hosts/script/script.h"
+#include "machine/machine.h"
+#include "machine/model.h"
+#include "machine/pacing.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The script language of the headless host: what each command compiles to,
 // the lines it refuses, and how the host plays a script against the machine
 // in machine time.
-#include "platform/script.h"
+#include "hosts/script/script.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "display/text_layer.h"
+#include "machine/key_codes.h"
 #include "machine_fixture.h"
-#include "platform/key_codes.h"
 
 int headless_start(const char* script_path, const char* audio_path);
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "formats/sjis.h"
 #include "kit_test_support.h"
+#include "machine/host.h"
 #include "machine_fixture.h"
-#include "platform/host.h"
-#include "platform/sjis.h"
 
 namespace {
 

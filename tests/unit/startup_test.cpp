@@ -16,19 +16,17 @@
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
 #include "editor_fixture.h"
+#include "formats/sjis.h"
 #include "input/mouse.h"
+#include "kit/kit.h"
+#include "machine/host.h"
+#include "machine/key_codes.h"
+#include "machine/machine.h"
+#include "machine/model.h"
 #include "machine_fixture.h"
-#include "platform/host.h"
-#include "platform/key_codes.h"
-#include "platform/kit.h"
-#include "platform/machine.h"
-#include "platform/model.h"
-#include "platform/sjis.h"
 #include "startup/options.h"
 #include "startup/shutdown.h"
 #include "startup/start_editor.h"
-
-void dos_memory_limit(long bytes);
 
 namespace fs = std::filesystem;
 

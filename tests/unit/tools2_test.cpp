@@ -14,7 +14,7 @@
 #include "editor/regions.h"
 #include "editor_fixture.h"
 #include "input/mouse.h"
-#include "platform/model.h"
+#include "machine/model.h"
 #include "tools/tools.h"
 
 namespace {

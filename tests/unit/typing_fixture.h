@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/key_codes.h"
-#include "platform/model.h"
-#include "platform/sjis.h"
+#include "formats/sjis.h"
+#include "machine/key_codes.h"
+#include "machine/model.h"
 
 // What the user types, one group of key words after another.
 inline std::vector<std::vector<uint16_t>> typing;

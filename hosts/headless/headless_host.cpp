@@ -1,0 +1,74 @@
+// The headless host: machine time is virtual and the script says what happens
+// when. An idle machine skips ahead by the same steps as in the window, so a
+// recorded session replays poll for poll; a run whose script has run out ends
+// with a break.
+#include <cstdint>
+#include <cstdio>
+
+#include "formats/wav_out.h"
+#include "hosts/hosts.h"
+#include "hosts/script/script_player.h"
+#include "machine/host.h"
+#include "machine/model.h"
+#include "machine/pacing.h"
+
+static const int64_t grace_after_script_ns = 10'000'000'000;
+
+static int active;  // started for a run of the program (not for a unit test)
+static int end_announced;
+
+static void take_input() {
+    if (terminal_break_take()) input_break();
+    script_player_run_due(machine_clock.now_ns);
+}
+
+static void headless_poll() {
+    if (!active) return;
+    take_input();
+    int64_t next = script_player_next_ns();
+    int64_t grace_ends = script_player_end_ns() + grace_after_script_ns;
+    if (machine_idle()) {
+        // Nothing changes: on towards the next retrace, the timer's next tick,
+        // the next event or the end of the grace, stopping just short of an
+        // event so that the poll after the skip is the first at its time.
+        int64_t target = idle_step_limit();
+        if (next != INT64_MAX && next - 1 < target) target = next - 1;
+        if (next == INT64_MAX && !end_announced && grace_ends - 1 < target) target = grace_ends - 1;
+        if (target > machine_clock.now_ns) machine_clock.now_ns = target;
+    }
+    idle_poll_done();
+    if (!end_announced && next == INT64_MAX && machine_clock.now_ns >= grace_ends) {
+        end_announced = 1;
+        fprintf(stderr, "script ended; program still running\n");
+        input_break();
+    }
+}
+
+static void headless_first_wait() {}
+static void headless_pointer_moved(int, int) {}
+
+static void headless_beeper(int frequency_hz, int on) {
+    wav_beeper(machine_clock.now_ns, frequency_hz, on);
+}
+
+static int headless_finish(int status) {
+    if (active) script_player_finish();
+    wav_close(machine_clock.now_ns);
+    return script_player_failed() ? 3 : status;
+}
+
+const Host headless_host = {headless_poll, headless_first_wait, headless_pointer_moved,
+                            headless_beeper, headless_finish};
+
+// Takes the script for a run: 0, or 2 after printing why it cannot be used.
+int headless_start(const char* script_path, const char* audio_path) {
+    end_announced = 0;
+    int loaded = script_player_load(script_path);
+    if (loaded != 0) return loaded;
+    if (audio_path && *audio_path && wav_open(audio_path) != 0) {
+        fprintf(stderr, "cannot write %s\n", audio_path);
+        return 2;
+    }
+    active = 1;
+    return 0;
+}

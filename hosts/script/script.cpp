@@ -1,0 +1,304 @@
+// The script parser: each command becomes one or more timed events; the next
+// command starts when the one before it has finished.
+#include "hosts/script/script.h"
+
+#include <cstring>
+
+#include "formats/sjis.h"
+#include "machine/key_codes.h"
+
+static const int64_t ms = 1'000'000;
+
+namespace {
+
+// A word of the line, or an empty word at its end.
+struct Cursor {
+    const char* p;
+    const char* end;
+
+    void skip_blanks() {
+        while (p < end && (*p == ' ' || *p == '\t')) p++;
+    }
+    std::string word() {
+        skip_blanks();
+        const char* start = p;
+        while (p < end && *p != ' ' && *p != '\t') p++;
+        return std::string(start, p);
+    }
+    // The rest of the line after one separating blank.
+    std::string rest() {
+        if (p < end && (*p == ' ' || *p == '\t')) p++;
+        return std::string(p, end);
+    }
+    // Nothing but blanks and perhaps a comment is left.
+    bool at_end() {
+        skip_blanks();
+        return p == end || *p == '#';
+    }
+};
+
+bool parse_number(const std::string& word, long limit, int* out) {
+    if (word.empty() || word.size() > 9) return false;
+    long v = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > limit) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+bool parse_button(const std::string& word, int* out) {
+    if (word != "left" && word != "right") return false;
+    *out = word == "right";
+    return true;
+}
+
+struct NamedKey {
+    const char* name;
+    uint16_t word;
+};
+const NamedKey named_keys[] = {
+    {"enter", key_enter}, {"esc", key_esc},     {"tab", key_tab},     {"bs", key_backspace},
+    {"del", key_delete},  {"left", key_left},   {"right", key_right}, {"up", key_up},
+    {"down", key_down},   {"space", key_space},
+};
+
+bool parse_key(const std::string& word, int* out) {
+    for (const NamedKey& k : named_keys) {
+        if (word == k.name) {
+            *out = k.word;
+            return true;
+        }
+    }
+    if (word.size() == 1) {
+        uint16_t w = key_word_of_char(static_cast<unsigned char>(word[0]));
+        if (!w) return false;
+        *out = w;
+        return true;
+    }
+    if (word.size() == 6 && word[0] == '0' && word[1] == 'x') {
+        int v = 0;
+        for (size_t i = 2; i < 6; i++) {
+            char c = word[i];
+            int d = (c >= '0' && c <= '9')   ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : -1;
+            if (d < 0) return false;
+            v = v * 16 + d;
+        }
+        if (v == 0) return false;
+        *out = v;
+        return true;
+    }
+    return false;
+}
+
+// One UTF-8 character from p, or 0 bytes when it is malformed.
+int utf8_length(const char* p, const char* end) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || end - p < n) return 0;
+    return n;
+}
+
+class Compiler {
+  public:
+    Compiler(Script* script, std::string* error) : script_(script), error_(error) {}
+
+    bool line(int number, Cursor c) {
+        number_ = number;
+        if (c.at_end()) return true;
+        std::string command = c.word();
+        int x = 0, y = 0, t = 0, b = 0;
+        if (command == "wait") {
+            if (!number_arg(c, 3'600'000, &t, "a time in milliseconds")) return false;
+            now_ += t * ms;
+        } else if (command == "move") {
+            if (!point(c, &x, &y)) return false;
+            add(act_move, x, y);
+        } else if (command == "glide") {
+            // A glide is one step a millisecond, each an event of its own: a
+            // minute of steps is plenty for a pointer crossing the screen.
+            if (!point(c, &x, &y) || !number_arg(c, 60'000, &t, "a glide of 0..60000 ms")) {
+                return false;
+            }
+            if (t == 0) add(act_glide, x, y, 1, 1);
+            for (int i = 1; i <= t; i++) {
+                now_ += ms;
+                add(act_glide, x, y, i, t);
+            }
+        } else if (command == "press" || command == "release") {
+            if (!button(c, &b)) return false;
+            add(command == "press" ? act_press : act_release, b);
+        } else if (command == "click") {
+            if (!button(c, &b)) return false;
+            if (!c.at_end()) {
+                if (!point(c, &x, &y)) return false;
+                add(act_move, x, y);
+            }
+            add(act_press, b);
+            now_ += 60 * ms;
+            add(act_release, b);
+            now_ += 60 * ms;
+        } else if (command == "key") {
+            std::string name = c.word();
+            int word;
+            if (!parse_key(name, &word)) return fail("unknown key '" + name + "'");
+            add(act_key, word);
+            now_ += 30 * ms;
+        } else if (command == "keys") {
+            // Several key words at the same instant, as an input method hands
+            // over its text: no time passes.
+            std::string name = c.word();
+            if (name.empty()) return fail("keys needs at least one key");
+            for (; !name.empty(); name = c.at_end() ? std::string() : c.word()) {
+                int word;
+                if (!parse_key(name, &word)) return fail("unknown key '" + name + "'");
+                add(act_key, word);
+            }
+        } else if (command == "type") {
+            if (!type(c.rest())) return false;
+            return true;
+        } else if (command == "hold" || command == "let") {
+            if (c.word() != "tab") return fail("only tab can be held");
+            add(act_hold, command == "hold");
+        } else if (command == "break") {
+            add(act_break);
+        } else if (command == "close") {
+            add(act_close);
+        } else if (command == "shot") {
+            std::string file = c.word();
+            if (file.empty()) return fail("shot needs a file name");
+            int with_pointer = 0;
+            if (!c.at_end()) {
+                if (c.word() != "pointer")
+                    return fail("shot takes only the word pointer after its file");
+                with_pointer = 1;
+            }
+            add(act_shot, with_pointer, 0, 0, 0, file);
+        } else if (command == "indices" || command == "text") {
+            std::string file = c.word();
+            if (file.empty()) return fail(command + " needs a file name");
+            add(command == "text" ? act_text : act_indices, 0, 0, 0, 0, file);
+        } else if (command == "expect") {
+            return expect(c);
+        } else {
+            return fail("unknown command '" + command + "'");
+        }
+        if (!c.at_end()) return fail("unexpected text after the command");
+        return true;
+    }
+
+    void finish() { script_->end_ns = now_; }
+
+  private:
+    bool expect(Cursor& c) {
+        std::string what = c.word();
+        int a = 0, b = 0, cc = 0, d = 0;
+        if (what == "text") {
+            if (!number_arg(c, 25, &a, "a row") || !number_arg(c, 80, &b, "a column")) return false;
+            if (a < 1 || b < 1) return fail("rows and columns count from 1");
+            std::string expected = c.rest();
+            if (expected.empty()) return fail("expect text needs the text to find");
+            char sjis_text[512];
+            int length = utf8_to_sjis(expected.c_str(), sjis_text, sizeof sjis_text);
+            if (length < 0) return fail("the text cannot be shown on the text screen");
+            // A text that runs past the end of its row could never be found.
+            if (length > 80 - b + 1) return fail("the text runs past column 80");
+            add(act_expect_text, a, b, 0, 0, expected);
+            return true;
+        }
+        if (what == "pixel") {
+            if (!point(c, &a, &b) || !number_arg(c, 15, &cc, "a colour 0..15")) return false;
+            add(act_expect_pixel, a, b, cc);
+        } else if (what == "palette") {
+            if (!number_arg(c, 15, &a, "an entry 0..15") || !number_arg(c, 15, &b, "a level") ||
+                !number_arg(c, 15, &cc, "a level") || !number_arg(c, 15, &d, "a level")) {
+                return false;
+            }
+            add(act_expect_palette, a, b, cc, d);
+        } else if (what == "pointer") {
+            if (!point(c, &a, &b)) return false;
+            add(act_expect_pointer, a, b);
+        } else {
+            return fail("expect text, pixel, palette or pointer");
+        }
+        if (!c.at_end()) return fail("unexpected text after the command");
+        return true;
+    }
+
+    bool type(const std::string& utf8) {
+        const char* p = utf8.c_str();
+        const char* end = p + utf8.size();
+        while (p < end) {
+            int n = utf8_length(p, end);
+            if (n == 0) return fail("the text is not UTF-8");
+            char one[8] = {0};
+            memcpy(one, p, static_cast<size_t>(n));
+            char bytes[4];
+            int length = utf8_to_sjis(one, bytes, sizeof bytes);
+            if (length <= 0) return fail("'" + std::string(one) + "' has no Shift_JIS form");
+            if (length == 1) {
+                uint16_t word = key_word_of_char(static_cast<unsigned char>(bytes[0]));
+                add(act_key, word ? word : key_word_of_typed_byte(static_cast<uint8_t>(bytes[0])));
+            } else {
+                for (int i = 0; i < length; i++) {
+                    add(act_key, key_word_of_typed_byte(static_cast<uint8_t>(bytes[i])));
+                }
+            }
+            now_ += 30 * ms;
+            p += n;
+        }
+        return true;
+    }
+
+    bool number_arg(Cursor& c, long limit, int* out, const char* what) {
+        std::string w = c.word();
+        if (!parse_number(w, limit, out)) return fail(std::string("expected ") + what);
+        return true;
+    }
+    bool point(Cursor& c, int* x, int* y) {
+        return number_arg(c, 639, x, "an x of 0..639") && number_arg(c, 399, y, "a y of 0..399");
+    }
+    bool button(Cursor& c, int* b) {
+        if (!parse_button(c.word(), b)) return fail("expected left or right");
+        return true;
+    }
+    void add(ScriptAction action, int a = 0, int b = 0, int c = 0, int d = 0,
+             const std::string& text = std::string()) {
+        script_->events.push_back(ScriptEvent{now_, action, number_, a, b, c, d, text});
+    }
+    bool fail(const std::string& why) {
+        *error_ = "script line " + std::to_string(number_) + ": " + why;
+        return false;
+    }
+
+    Script* script_;
+    std::string* error_;
+    int64_t now_ = 0;
+    int number_ = 0;
+};
+
+}  // namespace
+
+int script_parse(const char* text, size_t length, Script* script, std::string* error) {
+    script->events.clear();
+    script->end_ns = 0;
+    Compiler compiler(script, error);
+    const char* p = text;
+    const char* end = text + length;
+    for (int number = 1; p < end; number++) {
+        const char* line_end =
+            static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (!line_end) line_end = end;
+        const char* stop = line_end;
+        if (stop > p && stop[-1] == '\r') stop--;
+        if (!compiler.line(number, Cursor{p, stop})) return -1;
+        p = line_end < end ? line_end + 1 : end;
+    }
+    compiler.finish();
+    return 0;
+}

@@ -1,0 +1,30 @@
+// Plays a script against the machine: its input, its shots and dumps, its
+// expectations. The headless host plays it in virtual time, the window host
+// in real time; both hand it every poll.
+#pragma once
+#include <cstdint>
+
+#include "hosts/script/script.h"
+
+// Reads and compiles the script; none (nullptr or "") is the empty script.
+// 0, or 2 after printing why the script cannot be used.
+int script_player_load(const char* path);
+// 1 when a script was named.
+int script_player_named();
+// Plays every event whose time is at or before now_ns.
+void script_player_run_due(int64_t now_ns);
+// At the program's end: plays the shots, dumps and expectations not yet
+// reached, against the machine as the program left it; skips the input.
+void script_player_finish();
+// The time of the next event, or INT64_MAX when all have been played.
+int64_t script_player_next_ns();
+// When the last command has finished.
+int64_t script_player_end_ns();
+// 1 once an expectation has failed; the rest of the script is not played.
+int script_player_failed();
+
+// Called for each input event as it is played (for the session recorder).
+extern void (*script_input_played)(const ScriptEvent& event);
+
+// The screen as shown into a PNG file; 0 on success.
+int write_screen_shot(const char* path, int with_pointer);

@@ -1,0 +1,80 @@
+// A square wave at the beeper's frequency, generated on SDL's audio thread
+// from the tone that the machine last set. The device is opened at the first
+// tone and closed again after a silence.
+#include "hosts/window/host_audio.h"
+
+#include <SDL.h>
+
+#include <atomic>
+
+static const int sample_rate = 44'100;
+static const int amplitude = 4'000;
+static const int64_t close_after_silence_ns = 3'000'000'000;
+
+static int audio_usable;  // the sound system answered
+static SDL_AudioDeviceID device;
+static std::atomic<int> tone_hz{0};
+static std::atomic<int> tone_on{0};
+static double phase;  // cycles; only the audio thread touches it
+static int64_t silent_since_ns = -1;
+
+static void fill(void*, Uint8* stream, int length) {
+    int16_t* samples = reinterpret_cast<int16_t*>(stream);
+    int count = length / 2;
+    int hz = tone_hz.load();
+    int on = tone_on.load() && hz > 0 && hz < sample_rate / 2;
+    for (int i = 0; i < count; i++) {
+        if (!on) {
+            samples[i] = 0;
+            continue;
+        }
+        samples[i] = static_cast<int16_t>(phase < 0.5 ? amplitude : -amplitude);
+        phase += static_cast<double>(hz) / sample_rate;
+        if (phase >= 1.0) phase -= 1.0;
+    }
+}
+
+void audio_start() {
+    audio_usable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+static void open_device() {
+    SDL_AudioSpec want;
+    SDL_zero(want);
+    want.freq = sample_rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = fill;
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    // No device is no error: the machine goes on without sound.
+    if (device == 0) {
+        audio_usable = 0;
+        return;
+    }
+    SDL_PauseAudioDevice(device, 0);
+}
+
+void audio_beeper(int frequency_hz, int on) {
+    tone_hz.store(frequency_hz);
+    tone_on.store(on);
+    if (on && audio_usable && device == 0) open_device();
+    silent_since_ns = -1;
+}
+
+void audio_check(int64_t real_ns) {
+    if (device == 0) return;
+    if (tone_on.load()) return;
+    if (silent_since_ns < 0) {
+        silent_since_ns = real_ns;
+    } else if (real_ns - silent_since_ns > close_after_silence_ns) {
+        SDL_CloseAudioDevice(device);
+        device = 0;
+        silent_since_ns = -1;
+    }
+}
+
+void audio_stop() {
+    if (device != 0) SDL_CloseAudioDevice(device);
+    device = 0;
+}

@@ -1,0 +1,489 @@
+// The window host: the screen in an SDL2 window scaled by a whole number,
+// the host's mouse and keyboard as the machine's, and machine time held to
+// real time. Input is taken on the millisecond grid of machine time, and an
+// idle machine sleeps on the host's events, so that a session can be
+// recorded and replayed poll for poll.
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "hosts/hosts.h"
+#include "hosts/script/recorder.h"
+#include "hosts/script/script_player.h"
+#include "hosts/window/host_audio.h"
+#include "hosts/window/host_keys.h"
+#include "hosts/window/host_measure.h"
+#include "hosts/window/pending_input.h"
+#include "hosts/window/window_view.h"
+#include "machine/host.h"
+#include "machine/key_codes.h"
+#include "machine/machine.h"
+#include "machine/model.h"
+#include "machine/pacing.h"
+
+int text_cursor_lit();
+
+// The machine may run this far behind real time before it gives up catching
+// up (the host was stopped or too busy); it is never ahead by more than a ms.
+static const int64_t lag_limit_ns = 100 * ns_per_ms;
+static const int64_t max_sleep_ns = 1000 * ns_per_ms;
+// A warp of the host pointer comes back as motion; older motion is stale.
+static const int64_t warp_echo_ns = 100 * ns_per_ms;
+
+static SDL_Window* window;
+static uint32_t frame[screen_width * screen_height];
+static int scale = 2;
+static int scale_asked;            // ZIRED_SCALE was given
+static int capture;                // ZIRED_MOUSE_CAPTURE=1: relative motion
+static int script_playing;         // a script plays; the user's input waits
+static int64_t real_origin_ns;     // real time at machine time 0
+static int64_t last_poll_ns = -1;  // machine time at the end of the last poll
+static int64_t last_present_retrace = -1;
+static int last_cursor_lit = -1;
+static int host_dirty;                // the window needs drawing again (exposed, resized)
+static int pointer_seen;              // the driver's pointer has shown since the last frame
+static int last_x = -1, last_y = -1;  // the host pointer, in screen dots
+static int tab_down;                  // as the host's keyboard last said
+static int rel_rest_x, rel_rest_y;    // relative motion not yet a whole dot
+
+static int warp_pending;
+static int warp_x, warp_y;
+static int64_t warp_until_ns;
+
+static int64_t real_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// ---- Host events -------------------------------------------------------
+
+// Relative motion in whole dots; what is left over is kept for the next.
+static int dots_moved(int window_rel, int* rest) {
+    int total = *rest + window_rel;
+    int dots = total / window_view.scale;
+    *rest = total - dots * window_view.scale;
+    return dots;
+}
+
+static void pointer_at(int x, int y) {
+    if (warp_pending) {
+        // The warp's own motion ends the wait; motion from before it is stale.
+        if (x == warp_x && y == warp_y) {
+            warp_pending = 0;
+            last_x = x;
+            last_y = y;
+            return;
+        }
+        if (real_ns() < warp_until_ns) return;
+        warp_pending = 0;
+    }
+    last_x = x;
+    last_y = y;
+    pending_queue(pending_move, x, y);
+}
+
+static void on_key_down(const SDL_KeyboardEvent& k) {
+    HostKey key = host_key_of(k.keysym.sym, k.keysym.mod);
+    switch (key.action) {
+        case host_key_fullscreen:
+            if (!k.repeat) {
+                int full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                host_dirty = 1;
+            }
+            return;
+        case host_key_screenshot:
+            if (!k.repeat) pending_queue(pending_shot);
+            return;
+        case host_key_break:
+            if (!k.repeat) pending_queue(pending_break);
+            return;
+        case host_key_to_machine:
+            if (script_playing) return;
+            // Tab is also sensed as a held key.
+            if (k.keysym.sym == SDLK_TAB && !tab_down) {
+                tab_down = 1;
+                pending_queue(pending_hold, 1);
+            }
+            pending_queue(pending_key, key.word);
+            return;
+        case host_key_ignored:
+            return;
+    }
+}
+
+static void let_tab_go() {
+    if (tab_down) pending_queue(pending_hold, 0);
+    tab_down = 0;
+}
+
+static void handle_event(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            // The program decides what the close button does; nothing ends here.
+            pending_queue(pending_close);
+            break;
+        case SDL_MOUSEMOTION:
+            if (script_playing) break;
+            if (capture) {
+                int dx = dots_moved(e.motion.xrel, &rel_rest_x);
+                int dy = dots_moved(e.motion.yrel, &rel_rest_y);
+                if (dx || dy) pending_queue(pending_move_by, dx, dy);
+            } else {
+                pointer_at(view_dot_x(e.motion.x), view_dot_y(e.motion.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (script_playing) break;
+            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+            int x = view_dot_x(e.button.x), y = view_dot_y(e.button.y);
+            if (!capture && !warp_pending && (x != last_x || y != last_y)) pointer_at(x, y);
+            int button = e.button.button == SDL_BUTTON_LEFT ? 0 : 1;
+            int down = e.type == SDL_MOUSEBUTTONDOWN;
+            pending_queue(pending_button, button, down);
+            if (measuring && button == 0 && down) {
+                measure_press_taken(real_ns(), e.button.timestamp);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            on_key_down(e.key);
+            break;
+        case SDL_KEYUP:
+            if (!script_playing && e.key.keysym.sym == SDLK_TAB) let_tab_go();
+            break;
+        case SDL_TEXTINPUT: {
+            if (script_playing) break;
+            uint16_t words[64];
+            int n = typed_key_words(e.text.text, words, 64);
+            for (int i = 0; i < n; i++) pending_queue(pending_key, words[i]);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !script_playing) {
+                // Its release goes to another window: Tab does not stay held.
+                let_tab_go();
+            }
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                fit_window_view(e.window.data1, e.window.data2);
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                host_dirty = 1;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+static int64_t last_pump_ns;
+
+// Takes the host's events in, at most once a millisecond of real time.
+static void pump_events() {
+    if (!window) return;
+    int64_t real = real_ns();
+    if (real - last_pump_ns < ns_per_ms) return;
+    last_pump_ns = real;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle_event(e);
+}
+
+// The user is told that the window is theirs once the script has run out
+// and the program has not ended by itself soon after.
+static const int64_t hand_over_after_ns = 1000 * ns_per_ms;
+static int64_t hand_over_ns = -1;
+
+static void play_script(int64_t now) {
+    if (hand_over_ns >= 0 && now >= hand_over_ns) {
+        hand_over_ns = -1;
+        fprintf(stderr, "zired: the script has run out; the window takes your input\n");
+    }
+    if (!script_playing) return;
+    script_player_run_due(now);
+    if (script_player_next_ns() == INT64_MAX) {
+        script_playing = 0;
+        if (!script_player_failed()) hand_over_ns = now + hand_over_after_ns;
+    }
+}
+
+// Input is taken at the first poll of each millisecond of machine time.
+static void take_input() {
+    int64_t now = machine_clock.now_ns;
+    play_script(now);
+    if (ms_floor(now) <= last_poll_ns) return;
+    if (terminal_break_take()) pending_queue(pending_break);
+    pump_events();
+    if (pending_waiting()) pending_apply(ms_floor(now));
+}
+
+// ---- Pacing and frames -------------------------------------------------
+
+static void hold_to_real_time() {
+    int64_t ahead = machine_clock.now_ns + real_origin_ns - real_ns();
+    if (ahead > ns_per_ms) {
+        // Machine time never runs ahead of real time. The next poll sleeps
+        // again if one sleep was not enough.
+        if (ahead > max_sleep_ns) ahead = max_sleep_ns;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
+    } else if (ahead < -lag_limit_ns) {
+        // Too far behind to catch up without racing: real time is let go.
+        real_origin_ns += -ahead - lag_limit_ns;
+    }
+}
+
+static void present() {
+    int64_t started = real_ns();
+    // A pointer hidden only for a moment of drawing between two frames is
+    // still shown, so that it does not flicker.
+    int shown = mouse_driver.show_count;
+    if (pointer_seen && shown < 0) mouse_driver.show_count = 0;
+    compose_frame(frame, 1);
+    mouse_driver.show_count = shown;
+    int64_t composed = real_ns();
+    // The surface is made anew after the window changed its size.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface) show_frame_in_window(window, surface, frame, host_dirty);
+    machine_clock.frame_dirty = 0;
+    host_dirty = 0;
+    pointer_seen = shown >= 0;
+    last_present_retrace = retrace_index_at(machine_clock.now_ns);
+    if (measuring) measure_frame(real_ns(), composed - started, real_ns() - started);
+}
+
+// A new frame at the retrace, when something on the screen has changed.
+static void present_if_due() {
+    if (mouse_driver.show_count >= 0) pointer_seen = 1;
+    int lit = text_cursor_lit();
+    if (lit != last_cursor_lit) {
+        last_cursor_lit = lit;
+        machine_clock.frame_dirty = 1;
+    }
+    int64_t retrace = retrace_index_at(machine_clock.now_ns);
+    int at_retrace = retrace != retrace_index_at(last_poll_ns);
+    if (host_dirty ||
+        (machine_clock.frame_dirty && at_retrace && retrace != last_present_retrace)) {
+        present();
+    }
+}
+
+static int64_t ms_ceil(int64_t ns) {
+    return ms_floor(ns + ns_per_ms - 1);
+}
+
+// Nothing changes: machine time moves on towards the next retrace (or the
+// timer's tick, or the script's next event) as real time reaches it, unless
+// input comes first. It stops just short of the millisecond of that input
+// (or event), so that the next poll is the first at that time and takes it.
+static void idle_skip() {
+    int64_t now = machine_clock.now_ns;
+    int64_t target = idle_step_limit();
+    int64_t next = script_playing ? script_player_next_ns() : INT64_MAX;
+    if (next != INT64_MAX && next - 1 < target) target = next - 1;
+    while (window) {
+        int64_t real_machine = real_ns() - real_origin_ns;
+        if (pending_waiting() || terminal_break) {
+            int64_t at = ms_ceil(real_machine > now ? real_machine : now + 1);
+            if (at - 1 < target) target = at - 1;
+            break;
+        }
+        if (real_machine >= target) break;
+        int wait_ms = static_cast<int>((target - real_machine + ns_per_ms - 1) / ns_per_ms);
+        SDL_Event e;
+        int woken = SDL_WaitEventTimeout(&e, wait_ms);
+        // The wait has just taken in whatever the host had.
+        last_pump_ns = real_ns();
+        if (woken) {
+            handle_event(e);
+            while (SDL_PollEvent(&e)) handle_event(e);
+        }
+    }
+    if (target > now) machine_clock.now_ns = target;
+}
+
+static void window_poll() {
+    take_input();
+    if (window) {
+        hold_to_real_time();
+        present_if_due();
+        audio_check(real_ns());
+    }
+    if (machine_idle()) idle_skip();
+    idle_poll_done();
+    last_poll_ns = machine_clock.now_ns;
+}
+
+// ---- The window --------------------------------------------------------
+
+static void window_first_wait() {
+    measure_step("first wait", real_ns());
+    // The terminal's break stays the machine's; SDL must not turn it into a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The frame goes to the window through the host's own surface (shared
+    // memory on X11), not through a GPU renderer: SDL would otherwise load
+    // the GL driver only to find out whether it is a fast one.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    measure_step("video started", real_ns());
+    // Without a display SDL falls back to drivers that show nothing; only
+    // someone who asks for one by name gets it.
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    if (opened && (!asked || !*asked)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetError("no X11 or Wayland display");
+            opened = 0;
+        }
+    }
+    if (!opened) {
+        fprintf(stderr,
+                "zired: there is no display to open the window on (%s).\n"
+                "To run without a window, give the headless host a script:\n"
+                "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n",
+                SDL_GetError());
+        dos_exit(1);
+    }
+    // Unless a scale was asked for, the default one shrinks to fit the desktop.
+    SDL_Rect usable;
+    if (!scale_asked && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        while (scale > 1 && (screen_width * scale > usable.w || screen_height * scale > usable.h)) {
+            scale--;
+        }
+    }
+    window = SDL_CreateWindow("ZireD", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
+    if (!window || !SDL_GetWindowSurface(window)) {
+        fprintf(stderr, "zired: cannot open the window: %s\n", SDL_GetError());
+        window = nullptr;
+        dos_exit(1);
+    }
+    measure_step("window shown", real_ns());
+    SDL_SetWindowMinimumSize(window, screen_width, screen_height);
+    fit_window_view(screen_width * scale, screen_height * scale);
+    SDL_ShowCursor(SDL_DISABLE);
+    if (capture) SDL_SetRelativeMouseMode(SDL_TRUE);
+    SDL_StartTextInput();
+    console_to_stdout = 0;
+    real_origin_ns = real_ns() - machine_clock.now_ns;
+    present();
+}
+
+static void window_pointer_moved(int x, int y) {
+    last_x = x;
+    last_y = y;
+    if (!window || capture || script_playing || SDL_GetMouseFocus() != window) return;
+    // The middle of the dot in the window.
+    int wx = view_window_x(x), wy = view_window_y(y);
+    int mx, my;
+    SDL_GetMouseState(&mx, &my);
+    if (mx == wx && my == wy) return;
+    SDL_WarpMouseInWindow(window, wx, wy);
+    warp_pending = 1;
+    warp_x = x;
+    warp_y = y;
+    warp_until_ns = real_ns() + warp_echo_ns;
+}
+
+// The sound system is looked for at the first tone, not when the window
+// opens: most sessions never sound, and finding the sound server (or that
+// there is none) would hold up the first frame.
+static int audio_looked_for;
+
+static void window_beeper(int frequency_hz, int on) {
+    if (!window) return;
+    if (on && !audio_looked_for) {
+        audio_looked_for = 1;
+        audio_start();
+    }
+    audio_beeper(frequency_hz, on);
+}
+
+static int window_finish(int status) {
+    script_player_finish();
+    if (measuring) measure_finish();
+    recorder_finish(machine_clock.now_ns);
+    if (window) {
+        audio_stop();
+        SDL_Quit();
+        window = nullptr;
+    }
+    return script_player_failed() ? 3 : status;
+}
+
+const Host window_host = {window_poll, window_first_wait, window_pointer_moved, window_beeper,
+                          window_finish};
+
+// The script's input goes into the recording as the user's would.
+static void record_script_input(const ScriptEvent& e) {
+    int64_t at = e.at_ns;
+    switch (e.action) {
+        case act_move:
+        case act_glide:
+            recorder_move(at, mouse_driver.x, mouse_driver.y);
+            break;
+        case act_press:
+        case act_release:
+            recorder_button(at, e.a, e.action == act_press);
+            break;
+        case act_key:
+            recorder_key(at, static_cast<uint16_t>(e.a));
+            break;
+        case act_hold:
+            recorder_hold_tab(at, e.a);
+            break;
+        case act_break:
+            recorder_break(at);
+            break;
+        case act_close:
+            recorder_close_button(at);
+            break;
+        default:
+            break;
+    }
+}
+
+// Takes the settings of a run: 0, or 2 after printing why it cannot start.
+int window_start(const char* script_path, const char* record_path, int argc, char** argv) {
+    measure_start(real_ns());
+    const char* s = getenv("ZIRED_SCALE");
+    if (s && *s) {
+        int n = atoi(s);
+        if (n < 1 || n > 8) {
+            fprintf(stderr, "zired: ZIRED_SCALE must be a whole number from 1 to 8\n");
+            return 2;
+        }
+        scale = n;
+        scale_asked = 1;
+    }
+    const char* c = getenv("ZIRED_MOUSE_CAPTURE");
+    capture = c && strcmp(c, "1") == 0;
+    const char* m = getenv("ZIRED_MEASURE");
+    measuring = m && strcmp(m, "1") == 0;
+    int loaded = script_player_load(script_path);
+    if (loaded != 0) return loaded;
+    script_playing = script_player_named();
+    if (record_path && *record_path) {
+        struct stat played, recorded;
+        if (script_playing && stat(script_path, &played) == 0 &&
+            stat(record_path, &recorded) == 0 && played.st_dev == recorded.st_dev &&
+            played.st_ino == recorded.st_ino) {
+            fprintf(stderr, "zired: ZIRED_RECORD names the script that ZIRED_SCRIPT plays\n");
+            return 2;
+        }
+        if (recorder_open(record_path, argc, argv) != 0) {
+            fprintf(stderr, "zired: cannot write the recording %s\n", record_path);
+            return 2;
+        }
+        script_input_played = record_script_input;
+    }
+    return 0;
+}

@@ -1,0 +1,108 @@
+// machine/: the model of the PC-9801 as the program reaches it. This header
+// is all the program sees of it; model.h holds the model's records for the
+// hosts, host.h the seam a host implements, and machine/dos/ the DOS services
+// on the host's file system and memory. The machine may use formats/, never a
+// host or the program.
+//
+// What the program reaches of the machine: I/O ports, the graphics memory of
+// the draw page, the BIOS calls, the mouse driver and the DOS services. The
+// program's own layers (display/, input/, files/, ...) are built on these
+// operations only; none of them knows which host runs the machine.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// I/O ports: 0xA2 graphics controller commands, 0xA0 its status (bit 5 =
+// vertical retrace), 0xA4 display page, 0xA6 draw page, 0xA8/0xAC/0xAA/0xAE
+// palette entry/red/green/blue, 0x6A colour mode.
+void port_out(int port, int value);
+int port_in(int port);
+
+// Graphics memory: four planes (blue, red, green, intensity) of 80 bytes a
+// line, 400 lines, of the page that port 0xA6 selects.
+enum { plane_count = 4, plane_bytes = 32000, plane_line_bytes = 80 };
+uint8_t* const* graphics_planes();
+// One read-modify-write of a byte offset in all four planes takes its machine
+// time; the program's plane writer calls this once for each.
+void graphics_memory_cycle();
+// A block move or clear of graphics memory outside the plane writer.
+void graphics_memory_touched();
+
+// Graphics BIOS, INT 18h AH=42h: display mode (CH=C0h: 640x400 in colour).
+void int18_graphics_mode(int ch);
+
+// Keyboard BIOS, INT 18h. Key words have the scan code in the high byte and
+// the character code in the low byte.
+int int18_key_read();            // AH=00h: waits for a key and takes it
+int int18_key_peek();            // AH=01h: the next key left in place, or 0
+int int18_key_sense(int group);  // AH=04h: the state byte of a key group
+// Key group 1, bit 7: the Tab key held down.
+enum { tab_key_group = 1, tab_key_bit = 7 };
+
+// The BIOS work area (byte 0000:0500h: bit 5 = keyboard click off).
+uint8_t bios_work_byte(int address);
+void bios_work_byte_set(int address, uint8_t value);
+
+// INT 33h, the mouse driver; the function number goes in ax.
+struct MouseRegs {
+    int ax, bx, cx, dx;
+};
+void int33(MouseRegs* regs);
+
+// DOS console and keyboard (INT 21h).
+void dos_console_write(const char* bytes, int length);  // AH=02h/09h: obeys escapes
+void dos_key_flush_buffer();                            // AX=0C00h
+int dos_key_waiting();                                  // AH=0Bh: 1 when a key waits
+int dos_read_char();                                    // AH=07h: waits, no echo
+
+// The text screen written directly: the bytes go to the cells at the cursor
+// with an attribute, and BS, 12 (cursor right), CR and LF move the cursor.
+void text_vram_write(const char* bytes, int length, uint8_t attribute);
+void text_cursor_set(int column, int row);  // 1-based
+uint8_t console_attribute();
+
+// Files. Names are Shift_JIS with "\" or "/" separating directories. Mode
+// "r" and "w" are DOS text (CR dropped and Ctrl-Z ending the text on reading,
+// LF written as CR LF); "rb" and "wb" are binary. An "x" after "w" creates a
+// new file only and fails when the name is taken.
+FILE* dos_fopen(const char* name, const char* mode);
+enum DosFileKind { dos_no_file = 0, dos_regular_file = 1, dos_directory = 2, dos_device = 3 };
+int dos_file_kind(const char* name);               // what the name denotes
+int dos_rename(const char* from, const char* to);  // 0 or -1
+int dos_remove(const char* name);                  // 0 or -1
+// The file that a write to the name reaches: a link comes back as the name of
+// the file it stands for, any other name as it was given. 0, or -1 when the
+// link cannot be followed or the result does not fit out_size bytes.
+int dos_true_name(const char* name, char* out, int out_size);
+// Mode bits of an existing file, for a file that replaces it.
+int dos_copy_file_mode(const char* from, const char* to);
+
+// Far memory: whole paragraphs from the free conventional memory.
+void* dos_alloc(long bytes);  // nullptr when there is not enough
+void dos_free(void* block);
+
+// The break (Ctrl-C, STOP): the handler runs on the program's own thread at
+// the next poll or wait. Without one the program ends with status 1.
+typedef void (*BreakHandler)(int signal_number);
+enum { signal_interrupt = 2 };
+void dos_set_break_handler(BreakHandler handler);
+
+[[noreturn]] void dos_exit(int status);
+
+// The timer interrupt, as the kit's sound driver takes it: tick is called
+// every period_us of machine time until it is given back with nullptr.
+void timer_hook(void (*tick)(), long period_us);
+
+// The beeper: a tone generator the kit's sound driver drives.
+void beeper_set(int frequency_hz, int on);
+
+// Machine time: returns at the start of the next vertical retrace.
+void machine_wait_retrace();
+
+// The host window's close button: 1 once for each press, which stays pending
+// until the program asks.
+int close_button_take();
+
+// The program's entry, called by the machine's runtime with the command-line
+// words in Shift_JIS; the first word is the program file's path.
+int program_main(int argc, char** argv);

@@ -1,0 +1,69 @@
+// The idle rule of both hosts. The window host waits in real time while an
+// idle machine skips ahead; the headless host skips at once. Both compute the
+// same steps from the same machine state, so a recorded session replays
+// poll for poll.
+#include "machine/pacing.h"
+
+#include "machine/model.h"
+
+volatile sig_atomic_t terminal_break;
+
+// The latest poll that found the program at work, and where the poll before
+// it left machine time.
+static int64_t last_busy_ns = -1;
+static int64_t last_poll_end_ns = -1;
+
+void pacing_reset() {
+    last_busy_ns = last_poll_end_ns = -1;
+}
+
+int machine_idle() {
+    int64_t now = machine_clock.now_ns;
+    // A poll exactly on a retrace ends a retrace wait: a program that waits
+    // for retraces is paced by them, and one that has just waited goes on at
+    // once, as it would between two frames. More time than a poll takes
+    // since the last one is work of its own (drawing on the hidden page, say).
+    if (retrace_time_after(now - 1) == now) last_busy_ns = now;
+    if (last_poll_end_ns >= 0 && now - last_poll_end_ns > machine_clock.poll_ns) last_busy_ns = now;
+    int64_t since = machine_clock.last_activity_ns;
+    if (last_busy_ns > since) since = last_busy_ns;
+    return now - since > idle_after_ns;
+}
+
+void idle_poll_done() {
+    last_poll_end_ns = machine_clock.now_ns;
+}
+
+// How far one idle step of a polling program may reach.
+static const int64_t idle_step_ns = 100 * ns_per_ms;
+
+// Retrace k starts at k * 10^11 / 5642 ns, rounded up, as the machine counts:
+// every 100 s holds 5642 retraces, split off first so that nothing overflows.
+static int64_t retrace_start(int64_t k) {
+    int64_t hundreds = k / 5642;
+    return hundreds * 100'000'000'000 + ((k - hundreds * 5642) * 100'000'000'000 + 5641) / 5642;
+}
+
+int64_t idle_step_limit() {
+    int64_t now = machine_clock.now_ns;
+    // A polling program is taken to just before a retrace up to 100 ms on, so
+    // that an idle editor wakes only a few times a second, while a poll of
+    // the controller's status still sees that retrace and the text cursor's
+    // blink (16 retraces lit, 16 dark) still shows on time.
+    int64_t next = retrace_index_at(now) + 1;
+    int64_t until = retrace_index_at(now + idle_step_ns);
+    if (until < next) until = next;
+    int64_t blink = (next + 15) / 16 * 16;
+    if (text_screen.cursor_shown && blink < until) until = blink;
+    int64_t limit = retrace_start(until) - 1;
+    if (machine_clock.timer_tick && machine_clock.timer_next_ns < limit) {
+        limit = machine_clock.timer_next_ns;
+    }
+    return limit < now ? now : limit;
+}
+
+int terminal_break_take() {
+    if (!terminal_break) return 0;
+    terminal_break = 0;
+    return 1;
+}
