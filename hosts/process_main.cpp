@@ -1,15 +1,13 @@
 // The process's entry: it powers the model on, reads the settings, picks the
 // host, turns the host's command line into Shift_JIS words and calls the
 // program's main.
-#include <signal.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "formats/sjis.h"
 #include "hosts/hosts.h"
+#include "hosts/process.h"
 #include "kit/kit.h"
 #include "machine/host.h"
 #include "machine/machine.h"
@@ -20,17 +18,6 @@ enum { argument_limit = 256, argument_bytes = 65536 };
 
 static char argument_pool[argument_bytes];
 static char* arguments[argument_limit + 1];
-
-// The break from the terminal only raises a flag; the host hands it to the
-// machine when it next takes its input, and the program's handler runs then.
-// A second break while the first still waits means the program no longer
-// polls: the next one ends it the ordinary way.
-static struct sigaction default_action;  // SIG_DFL, made ready before any signal
-
-static void on_host_signal(int signal_number) {
-    if (terminal_break) sigaction(signal_number, &default_action, nullptr);
-    terminal_break = 1;
-}
 
 static long setting(const char* name, long fallback) {
     const char* v = getenv(name);
@@ -44,9 +31,9 @@ static long setting(const char* name, long fallback) {
 // shows as "?", since the path is only shown.
 static int program_path(char* out, int size) {
     char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return snprintf(out, static_cast<size_t>(size), "zired");
-    path[n] = 0;
+    if (!process_program_file(path, sizeof path)) {
+        return snprintf(out, static_cast<size_t>(size), "zired");
+    }
     int used = 0;
     for (const char* p = path; *p && used < size - 3;) {
         int length = 1;
@@ -67,6 +54,7 @@ static int program_path(char* out, int size) {
 }
 
 int main(int argc, char** argv) {
+    process_take_arguments(&argc, &argv);
     machine_reset();
     machine_clock.write_ns = setting("ZIRED_WRITE_US", 10) * 1000;
     const char* mouse_kind = getenv("ZIRED_MOUSE");
@@ -89,12 +77,7 @@ int main(int argc, char** argv) {
     }
     if (started != 0) return started;
 
-    default_action.sa_handler = SIG_DFL;
-    struct sigaction action;
-    memset(&action, 0, sizeof action);
-    action.sa_handler = on_host_signal;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    process_catch_breaks();
 
     if (argc > argument_limit) {
         fprintf(stderr, "zired: too many arguments\n");
