@@ -14,17 +14,23 @@
 #   #! check: COMMAND                      a shell command after the run that must succeed
 # Commands run in the test directory with $SRC, $BUILD, $FIXTURES, $ZIRED and
 # $PTNTOOL set; the program's output is in stdout.txt and stderr.txt there.
+# With ZIRED_EMULATOR set (a cross build), the programs run through it.
 set -u
 script=$1
 BUILD=$(cd "$2" && pwd)
 SRC=$(cd "$(dirname "$0")/.." && pwd)
 FIXTURES=$SRC/tests/fixtures
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/zired-e2e.XXXXXX")
+trap 'rm -rf "$dir" "$dir.programs"' EXIT
+if [ -n "${ZIRED_EMULATOR:-}" ]; then
+  . "$(dirname "$0")/emulated_programs.sh"
+  emulated_programs "$BUILD" "$dir.programs"
+  BUILD=$dir.programs
+fi
 ZIRED=$BUILD/zired
 PTNTOOL=$BUILD/ptntool
 export SRC BUILD FIXTURES ZIRED PTNTOOL
-
-dir=$(mktemp -d "${TMPDIR:-/tmp}/zired-e2e.XXXXXX")
-trap 'rm -rf "$dir"' EXIT
 
 . "$(dirname "$0")/script_header.sh"
 read_script_header "$script" || exit 1
