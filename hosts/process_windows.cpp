@@ -54,7 +54,8 @@ static void aware_of_each_monitor() {
     HMODULE user = GetModuleHandleW(L"user32.dll");
     FARPROC set = user ? GetProcAddress(user, "SetProcessDpiAwarenessContext") : nullptr;
     // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
-    if (set) reinterpret_cast<SetContext>(reinterpret_cast<void*>(set))(reinterpret_cast<HANDLE>(-4));
+    if (!set) return;
+    reinterpret_cast<SetContext>(reinterpret_cast<void*>(set))(reinterpret_cast<HANDLE>(-4));
 }
 
 void process_take_arguments(int* argc, char*** argv) {

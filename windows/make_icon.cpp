@@ -47,7 +47,8 @@ static std::vector<uint8_t> icon_image(int slot, int size) {
             out.push_back(uint8_t(level[0] * 17));
             out.push_back(color == 0 ? 0 : 255);
             if (color == 0) {
-                mask[size_t(size - 1 - row) * mask_row_bytes + column / 8] |= uint8_t(0x80 >> (column % 8));
+                mask[size_t(size - 1 - row) * mask_row_bytes + column / 8] |=
+                    uint8_t(0x80 >> (column % 8));
             }
         }
     }
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     int slot = atoi(argv[2]);
-    if (slot < 0 || slot >= file_char_count || !read_pattern_file(argv[1], read_palette_and_images)) {
+    if (slot < 0 || slot >= file_char_count ||
+        !read_pattern_file(argv[1], read_palette_and_images)) {
         fprintf(stderr, "make_icon: cannot take character %s of %s\n", argv[2], argv[1]);
         return 1;
     }

@@ -1,6 +1,6 @@
-// The DOS services on a Windows host: files under Shift_JIS names reached
-// through the wide-character calls, DOS text streams, far memory from a fixed
-// conventional memory, and the program's end.
+// The DOS services on a Windows host: files under Shift_JIS names through the
+// host file layer and the wide-character calls, DOS text streams, far memory
+// from a fixed conventional memory, and the program's end.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -14,63 +14,31 @@
 
 #include "formats/sjis.h"
 #include "machine/dos/block_list.h"
+#include "machine/dos/host_files.h"
+#include "machine/dos/host_names_windows.h"
 #include "machine/host.h"
 #include "machine/machine.h"
 #include "machine/model.h"
 
-enum { host_name_size = 1024, text_chunk = 4096 };
+enum { text_chunk = 4096 };
 
-// Names that Windows takes for a device in any folder, with or without an
-// extension: they are never opened as files.
-static const char* const device_names[] = {
-    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",   "COM5",    "COM6",
-    "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5",   "LPT6",    "LPT7",
-    "LPT8", "LPT9", "COM¹", "COM²", "COM³", "LPT¹", "LPT²", "LPT³", "CONIN$", "CONOUT$", "CLOCK$",
-};
-
-static int same_letters(const char* a, int length, const char* b) {
-    if (static_cast<int>(strlen(b)) != length) return 0;
-    for (int i = 0; i < length; i++) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (x != y) return 0;
+// A Shift_JIS name as the host file layer knows it: UTF-8 with "/". A name
+// that holds a byte of no Shift_JIS character has no host form.
+static int host_name(const char* name, char* out) {
+    if (sjis_to_utf8(name, out, host_path_bytes) < 0) {
+        errno = EILSEQ;
+        return -1;
     }
-    return 1;
-}
-
-// A UTF-8 name that Windows would open as something other than a file: a
-// device name as its last component, a path of the device namespace
-// ("\\.\", "\\?\"), or a stream of a file ("set.ptn:more").
-static int names_no_file(const char* name) {
-    if ((name[0] == '\\' || name[0] == '/') && (name[1] == '\\' || name[1] == '/') &&
-        (name[2] == '.' || name[2] == '?')) {
-        return 1;
-    }
-    const char* last = name;
-    for (const char* p = name; *p; p++) {
-        if (*p == '\\' || *p == '/') last = p + 1;
-        if (*p == ':' && !(p == name + 1 && ((name[0] | 0x20) >= 'a' && (name[0] | 0x20) <= 'z'))) {
-            return 1;
-        }
-    }
-    if (last == name && name[0] && name[1] == ':') last = name + 2;
-    // The device is the part before the first "."; blanks before it do not count.
-    int length = 0;
-    while (last[length] && last[length] != '.') length++;
-    while (length > 0 && last[length - 1] == ' ') length--;
-    for (const char* device : device_names) {
-        if (same_letters(last, length, device)) return 1;
+    for (char* p = out; *p; p++) {
+        if (*p == '\\') *p = '/';
     }
     return 0;
 }
 
-// A Shift_JIS name as Windows knows it: UTF-16. -1 when it has no such form,
-// or names a device.
-static int host_name(const char* name, wchar_t* out) {
-    char utf8[host_name_size];
-    if (sjis_to_utf8(name, utf8, host_name_size) < 0 || names_no_file(utf8)) return -1;
-    int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, out, host_name_size);
-    return n > 0 ? 0 : -1;
+static int wide_name(const char* name, wchar_t* out) {
+    char path[host_path_bytes];
+    if (host_name(name, path) < 0) return -1;
+    return windows_path(path, out, host_path_bytes);
 }
 
 // A DOS text stream read as Linux reads it: every CR dropped and the text
@@ -114,104 +82,98 @@ static FILE* open_text_for_reading(FILE* raw) {
 }
 
 FILE* dos_fopen(const char* name, const char* mode) {
-    wchar_t path[host_name_size];
-    if (host_name(name, path) < 0) {
-        errno = ENOENT;
-        return nullptr;
-    }
     int text_mode = strchr(mode, 'b') == nullptr;
     int update = strchr(mode, '+') != nullptr;
-    if (mode[0] == 'r' && text_mode && !update) {
-        FILE* raw = _wfopen(path, L"rb");
-        return raw ? open_text_for_reading(raw) : nullptr;
+    if (mode[0] == 'r' && !update) {
+        char path[host_path_bytes];
+        if (host_name(name, path) < 0) return nullptr;
+        FILE* raw = host_open_read(path);
+        if (!raw || !text_mode) return raw;
+        return open_text_for_reading(raw);
     }
+    wchar_t path[host_path_bytes];
+    if (wide_name(name, path) < 0) return nullptr;
     // Windows' text mode writes LF as CR LF, as a DOS text stream does.
-    const wchar_t* kind = text_mode ? L"t" : L"b";
     if (strchr(mode, 'x')) {
         // "x": create a new file only, failing when the name is taken.
         int flags = _O_CREAT | _O_EXCL | (update ? _O_RDWR : _O_WRONLY);
         flags |= text_mode ? _O_TEXT : _O_BINARY;
         int fd = _wopen(path, flags, _S_IREAD | _S_IWRITE);
         if (fd < 0) return nullptr;
-        FILE* stream = _fdopen(fd, update ? (text_mode ? "w+t" : "w+b") : (text_mode ? "wt" : "wb"));
+        FILE* stream =
+            _fdopen(fd, update ? (text_mode ? "w+t" : "w+b") : (text_mode ? "wt" : "wb"));
         if (!stream) _close(fd);
         return stream;
     }
     wchar_t wide_mode[4] = {static_cast<wchar_t>(mode[0]), 0, 0, 0};
     int at = 1;
     if (update) wide_mode[at++] = L'+';
-    wide_mode[at] = kind[0];
+    wide_mode[at] = text_mode ? L't' : L'b';
     return _wfopen(path, wide_mode);
 }
 
 int dos_file_kind(const char* name) {
-    char utf8[host_name_size];
-    if (sjis_to_utf8(name, utf8, host_name_size) < 0) return dos_no_file;
-    if (names_no_file(utf8)) return dos_device;
-    wchar_t path[host_name_size];
+    char path[host_path_bytes];
     if (host_name(name, path) < 0) return dos_no_file;
-    DWORD attributes = GetFileAttributesW(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES) return dos_no_file;
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? dos_directory : dos_regular_file;
+    switch (host_file_kind(path)) {
+        case host_regular_file:
+            return dos_regular_file;
+        case host_directory:
+            return dos_directory;
+        case host_special_file:
+            return dos_device;
+        default:
+            return dos_no_file;
+    }
 }
 
 // Replaces the file at "to" in one step: the old file stays whole until the
-// new one takes its name. A read-only file is not replaced.
+// new one takes its name. A read-only file is not replaced: Windows refuses
+// that, and so must every system that runs Windows programs.
 int dos_rename(const char* from, const char* to) {
-    wchar_t a[host_name_size], b[host_name_size];
-    if (host_name(from, a) < 0 || host_name(to, b) < 0) return -1;
+    wchar_t a[host_path_bytes], b[host_path_bytes];
+    if (wide_name(from, a) < 0 || wide_name(to, b) < 0) return -1;
+    DWORD old = GetFileAttributesW(b);
+    if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) {
+        errno = EACCES;
+        return -1;
+    }
     return MoveFileExW(a, b, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : -1;
 }
 
 int dos_remove(const char* name) {
-    wchar_t path[host_name_size];
+    char path[host_path_bytes];
     if (host_name(name, path) < 0) return -1;
-    return DeleteFileW(path) || RemoveDirectoryW(path) ? 0 : -1;
+    return host_remove(path);
 }
 
-// A symbolic link or junction comes back as the final path of what it stands
-// for; any other name as it was given.
 int dos_true_name(const char* name, char* out, int out_size) {
-    wchar_t path[host_name_size];
-    if (host_name(name, path) < 0) return -1;
-    DWORD attributes = GetFileAttributesW(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    wchar_t path[host_path_bytes], target[host_path_bytes];
+    if (wide_name(name, path) < 0 || windows_true_path(path, target, host_path_bytes) < 0) {
+        return -1;
+    }
+    if (wcscmp(path, target) == 0) {
+        // Not a link: the name as it was given, separators and all.
         if (static_cast<int>(strlen(name)) + 1 > out_size) return -1;
         memcpy(out, name, strlen(name) + 1);
         return 0;
     }
-    HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return -1;
-    wchar_t final_path[host_name_size];
-    DWORD n = GetFinalPathNameByHandleW(file, final_path, host_name_size, FILE_NAME_NORMALIZED);
-    CloseHandle(file);
-    if (n == 0 || n >= host_name_size) return -1;
-    // "\\?\C:\..." is "C:\...", and "\\?\UNC\server\..." is "\\server\...".
-    const wchar_t* shown = final_path;
-    wchar_t unc[host_name_size];
-    if (wcsncmp(shown, L"\\\\?\\UNC\\", 8) == 0) {
-        swprintf(unc, host_name_size, L"\\\\%ls", shown + 8);
-        shown = unc;
-    } else if (wcsncmp(shown, L"\\\\?\\", 4) == 0) {
-        shown += 4;
-    }
-    char utf8[host_name_size];
-    if (WideCharToMultiByte(CP_UTF8, 0, shown, -1, utf8, host_name_size, nullptr, nullptr) <= 0) {
+    char utf8[host_path_bytes];
+    if (WideCharToMultiByte(CP_UTF8, 0, target, -1, utf8, host_path_bytes, nullptr, nullptr) <= 0) {
         return -1;
     }
     return utf8_to_sjis(utf8, out, out_size) < 0 ? -1 : 0;
 }
 
-// The attributes a file keeps when a new version replaces it.
+// The attributes a file keeps when a new version replaces it. Read-only is
+// not among them: such a file is never replaced.
 int dos_copy_file_mode(const char* from, const char* to) {
-    wchar_t a[host_name_size], b[host_name_size];
-    if (host_name(from, a) < 0 || host_name(to, b) < 0) return -1;
+    wchar_t a[host_path_bytes], b[host_path_bytes];
+    if (wide_name(from, a) < 0 || wide_name(to, b) < 0) return -1;
     DWORD attributes = GetFileAttributesW(a);
     if (attributes == INVALID_FILE_ATTRIBUTES) return -1;
-    DWORD kept = attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                               FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                               FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                               FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     return SetFileAttributesW(b, kept ? kept : FILE_ATTRIBUTE_NORMAL) ? 0 : -1;
 }
 
