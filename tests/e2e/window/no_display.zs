@@ -3,6 +3,7 @@
 #! env: DISPLAY=
 #! env: WAYLAND_DISPLAY=
 #! status: 1
+#! windows: no (a Windows session always has its desktop)
 #! check: grep -q "no display" stderr.txt
 #! check: grep -q "ZIRED_HOST=headless" stderr.txt
 # Without a display the window host says so, says how to run headless, and
