@@ -141,6 +141,11 @@ int run_tool(int x, int y, int button) {
     if (t == exit_tool) return 0;
     const ToolRow& row = tool_table[t];
     (button == button_left ? row.on_left : row.on_right)(button);
+    // Keys typed while a tool ran were meant for it, and it takes none but a
+    // held Tab: they go with the tool, past its last wait, so that an Esc
+    // typed there does not ask for the exit and a Tab does not swap the
+    // colours once more.
+    dos_key_flush();
     toggle_tool_highlight(t);
     loop.last_dot_x = dot_unknown;
     return 1;
