@@ -32,13 +32,76 @@ static void on_host_signal(int signal_number) {
     terminal_break = 1;
 }
 
+// The settings, each with what it takes: one of a few words, or a whole
+// number within a range. An empty value is no setting. A value outside its
+// range ends the process before anything has happened, rather than letting
+// the machine run on a value it was never meant for.
+struct SettingRow {
+    const char* name;
+    const char* const* words;  // the words it takes, up to a nullptr; or none
+    long low, high;            // else the range of a number
+    const char* takes;         // what it takes, as the refusal says it
+};
+
+static const char* const host_words[] = {"headless", "window", nullptr};
+static const char* const mouse_words[] = {"ms", "nec", "none", nullptr};
+
+static const SettingRow setting_rows[] = {
+    {"ZIRED_HOST", host_words, 0, 0, "headless or window"},
+    {"ZIRED_MOUSE", mouse_words, 0, 0, "ms, nec or none"},
+    {"ZIRED_SCALE", nullptr, 1, 8, "a whole number from 1 to 8"},
+    {"ZIRED_MOUSE_CAPTURE", nullptr, 0, 1, "0 or 1"},
+    {"ZIRED_MEASURE", nullptr, 0, 1, "0 or 1"},
+    {"ZIRED_WRITE_US", nullptr, 0, 1000, "a whole number of microseconds from 0 to 1000"},
+    {"ZIRED_DOS_MEMORY", nullptr, 0, 655360, "a number of bytes from 0 to 655360"},
+    {"ZIRED_KIT_MEMORY", nullptr, 0, 655360, "a number of bytes from 0 to 655360"},
+};
+
+// Decimal digits alone, within the range.
+static int number_within(const char* v, long low, long high, long* out) {
+    long n = 0;
+    for (const char* p = v; *p; p++) {
+        if (*p < '0' || *p > '9') return 0;
+        n = n * 10 + (*p - '0');
+        if (n > high) return 0;
+    }
+    *out = n;
+    return n >= low;
+}
+
+static int is_one_of(const char* v, const char* const* words) {
+    for (const char* const* w = words; *w; w++) {
+        if (strcmp(*w, v) == 0) return 1;
+    }
+    return 0;
+}
+
+// 1 when every setting given is one its row takes; else says which is not.
+static int settings_valid() {
+    for (const SettingRow& row : setting_rows) {
+        const char* v = getenv(row.name);
+        if (!v || !*v) continue;
+        long n;
+        int valid = row.words ? is_one_of(v, row.words) : number_within(v, row.low, row.high, &n);
+        if (!valid) {
+            fprintf(stderr, "zired: %s is %s, not '%s'\n", row.name, row.takes, v);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// A setting's value, known to be valid, or the fallback when it is not set.
 static long setting(const char* name, long fallback) {
     const char* v = getenv(name);
-    if (!v || !*v) return fallback;
-    char* end;
-    long n = strtol(v, &end, 10);
-    return (*end || n < 0) ? fallback : n;
+    return v && *v ? strtol(v, nullptr, 10) : fallback;
 }
+
+static int setting_is(const char* name, const char* word) {
+    const char* v = getenv(name);
+    return v && strcmp(v, word) == 0;
+}
+
 
 // The program file's path in Shift_JIS; a character without a Shift_JIS form
 // shows as "?", since the path is only shown.
@@ -67,25 +130,21 @@ static int program_path(char* out, int size) {
 }
 
 int main(int argc, char** argv) {
+    if (!settings_valid()) return 2;
     machine_reset();
     machine_clock.write_ns = setting("ZIRED_WRITE_US", 10) * 1000;
-    const char* mouse_kind = getenv("ZIRED_MOUSE");
-    if (mouse_kind && strcmp(mouse_kind, "none") == 0) mouse_install(0, 0);
-    if (mouse_kind && strcmp(mouse_kind, "nec") == 0) mouse_install(1, 1);
+    if (setting_is("ZIRED_MOUSE", "none")) mouse_install(0, 0);
+    if (setting_is("ZIRED_MOUSE", "nec")) mouse_install(1, 1);
     dos_memory_limit(setting("ZIRED_DOS_MEMORY", 480 * 1024));
     kit_memory_limit(setting("ZIRED_KIT_MEMORY", -1));
 
-    const char* kind = getenv("ZIRED_HOST");
     int started;
-    if (kind && strcmp(kind, "headless") == 0) {
+    if (setting_is("ZIRED_HOST", "headless")) {
         host = &headless_host;
         started = headless_start(getenv("ZIRED_SCRIPT"), getenv("ZIRED_AUDIO_OUT"));
-    } else if (!kind || !*kind || strcmp(kind, "window") == 0) {
+    } else {
         host = &window_host;
         started = window_start(getenv("ZIRED_SCRIPT"), getenv("ZIRED_RECORD"), argc, argv);
-    } else {
-        fprintf(stderr, "zired: ZIRED_HOST is headless or window, not '%s'\n", kind);
-        return 2;
     }
     if (started != 0) return started;
 
