@@ -102,6 +102,15 @@ static int setting_is(const char* name, const char* word) {
     return v && strcmp(v, word) == 0;
 }
 
+// On the machine, -i told the program that an NEC driver was installed, so
+// that it need not look for one; here the machine provides that driver, unless
+// ZIRED_MOUSE names one. The option is a word that starts with "-i".
+static int no_mouse_check_asked(int argc, char** argv) {
+    for (int i = 1; i < argc; i++) {
+        if (argv[i][0] == '-' && (argv[i][1] == 'i' || argv[i][1] == 'I')) return 1;
+    }
+    return 0;
+}
 
 // The program file's path in Shift_JIS; a character without a Shift_JIS form
 // shows as "?", since the path is only shown.
@@ -135,6 +144,8 @@ int main(int argc, char** argv) {
     machine_clock.write_ns = setting("ZIRED_WRITE_US", 10) * 1000;
     if (setting_is("ZIRED_MOUSE", "none")) mouse_install(0, 0);
     if (setting_is("ZIRED_MOUSE", "nec")) mouse_install(1, 1);
+    const char* mouse_kind = getenv("ZIRED_MOUSE");
+    if ((!mouse_kind || !*mouse_kind) && no_mouse_check_asked(argc, argv)) mouse_install(1, 1);
     dos_memory_limit(setting("ZIRED_DOS_MEMORY", 480 * 1024));
     kit_memory_limit(setting("ZIRED_KIT_MEMORY", -1));
 
