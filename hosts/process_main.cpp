@@ -112,20 +112,17 @@ static int no_mouse_check_asked(int argc, char** argv) {
     return 0;
 }
 
-// The program file's path in Shift_JIS; a character without a Shift_JIS form
-// shows as "?", since the path is only shown.
-static int program_path(char* out, int size) {
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return snprintf(out, static_cast<size_t>(size), "zired");
-    path[n] = 0;
+// Text in Shift_JIS where a character without a Shift_JIS form becomes "?":
+// the bytes written (a NUL follows them), or -1 when they do not fit.
+static int sjis_or_marks(const char* utf8, char* out, int size) {
     int used = 0;
-    for (const char* p = path; *p && used < size - 3;) {
+    for (const char* p = utf8; *p;) {
         int length = 1;
         unsigned char c = static_cast<unsigned char>(*p);
         if (c >= 0xC0) length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
         char one[5] = {0};
         for (int i = 0; i < length && p[i]; i++) one[i] = p[i];
+        if (size - used < 3) return -1;
         int written = utf8_to_sjis(one, out + used, size - used);
         if (written <= 0) {
             out[used] = '?';
@@ -136,6 +133,32 @@ static int program_path(char* out, int size) {
     }
     out[used] = 0;
     return used;
+}
+
+// The program file's path in Shift_JIS, with marks for what it cannot hold,
+// since the path is only shown.
+static int program_path(char* out, int size) {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return snprintf(out, static_cast<size_t>(size), "zired");
+    path[n] = 0;
+    int used = sjis_or_marks(path, out, size);
+    return used < 0 ? snprintf(out, static_cast<size_t>(size), "zired") : used;
+}
+
+// A command-line word in Shift_JIS: the bytes written, or -1 after saying
+// why the word cannot be taken. The program reads options only, and an
+// option may name a file, so an option has to be written exactly; any other
+// word is passed over, and so may keep marks for what Shift_JIS lacks.
+static int command_word(const char* word, char* out, int size) {
+    int n = word[0] == '-' ? utf8_to_sjis(word, out, size) : sjis_or_marks(word, out, size);
+    if (n >= 0) return n;
+    if (word[0] == '-' && sjis_or_marks(word, out, size) >= 0) {
+        fprintf(stderr, "zired: the option '%s' cannot be written in Shift_JIS\n", word);
+    } else {
+        fprintf(stderr, "zired: the command line is too long\n");
+    }
+    return -1;
 }
 
 int main(int argc, char** argv) {
@@ -173,11 +196,8 @@ int main(int argc, char** argv) {
     int used = program_path(argument_pool, argument_bytes / 4) + 1;
     arguments[0] = argument_pool;
     for (int i = 1; i < argc; i++) {
-        int n = utf8_to_sjis(argv[i], argument_pool + used, argument_bytes - used);
-        if (n < 0) {
-            fprintf(stderr, "zired: the argument '%s' cannot be written in Shift_JIS\n", argv[i]);
-            return 1;
-        }
+        int n = command_word(argv[i], argument_pool + used, argument_bytes - used);
+        if (n < 0) return 1;
         arguments[i] = argument_pool + used;
         used += n + 1;
     }
