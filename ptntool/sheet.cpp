@@ -31,7 +31,9 @@ int run_export(const CommandLine& line) {
     const std::string& in = line.words[0];
     failure = read_pattern_set(in);
     if (!failure.empty()) return fail(failure);
-    for (const std::string& text : problem_lines()) warn(in + " " + text);
+    for (const std::string& text : problem_lines()) {
+        warn(in + (text.compare(0, 5, "line ") == 0 ? " " : ": ") + text);
+    }
     Picture sheet;
     sheet.width = sheet_width;
     sheet.height = sheet_height;
