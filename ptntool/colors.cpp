@@ -77,8 +77,8 @@ std::string read_colors(const std::string& path, const PngImage& png, std::vecto
 }
 
 long number_by_palette(const std::string& path, const PngImage& png,
-                       const std::vector<uint16_t>& colors, const uint8_t levels[][3],
-                       Picture* out, std::vector<std::string>* notes) {
+                       const std::vector<uint16_t>& colors, const uint8_t levels[][3], Picture* out,
+                       std::vector<std::string>* notes) {
     // The entries of each colour, one bit an entry.
     static uint16_t entries_of[color_keys];
     memset(entries_of, 0, sizeof entries_of);
@@ -117,14 +117,15 @@ long number_by_palette(const std::string& path, const PngImage& png,
         }
         std::string names;
         for (size_t k = 0; k < list.size(); k++) {
-            names += (k == 0 ? "" : k + 1 == list.size() ? " and " : ", ") +
+            names += (k == 0                 ? ""
+                      : k + 1 == list.size() ? " and "
+                                             : ", ") +
                      std::to_string(list[k]);
         }
-        notes->push_back(path + ": entries " + names + " of the palette are all " +
-                         levels_text(uint16_t(key)) + ", which the picture cannot tell apart; " +
-                         "its dots of that colour (the first at " +
-                         dot_name(png, size_t(guessed_at[key])) + ") take entry " +
-                         std::to_string(taken));
+        notes->push_back(
+            path + ": entries " + names + " of the palette are all " + levels_text(uint16_t(key)) +
+            ", which the picture cannot tell apart; " + "its dots of that colour (the first at " +
+            dot_name(png, size_t(guessed_at[key])) + ") take entry " + std::to_string(taken));
     }
     return -1;
 }
@@ -164,8 +165,8 @@ std::string number_by_own_order(const std::string& path, const PngImage& png,
         int& n = numbers[colors[i]];
         if (n < 0) {
             if (used == palette_size) {
-                return path + " has more than 16 colours: " + dot_name(png, i) +
-                       " is a 17th, " + hex_of(png, i);
+                return path + " has more than 16 colours: " + dot_name(png, i) + " is a 17th, " +
+                       hex_of(png, i);
             }
             n = used++;
             set_levels(out->levels[n], colors[i]);

@@ -75,9 +75,10 @@ int run_png2mag(const CommandLine& line) {
     if (!failure.empty()) return fail(failure);
     for (const std::string& note : notes) warn(note);
     if (palette_option == line.options.end() && !png.indexed) {
-        printf("%s has no palette: its colours are numbered as they first appear, from pixel "
-               "(0, 0) on; --palette FILE.ptn numbers them as that file's palette has them\n",
-               in.c_str());
+        printf(
+            "%s has no palette: its colours are numbered as they first appear, from pixel "
+            "(0, 0) on; --palette FILE.ptn numbers them as that file's palette has them\n",
+            in.c_str());
     }
     return status_ok;
 }

@@ -177,9 +177,10 @@ int run_import(const CommandLine& line) {
     if (!failure.empty()) return fail(failure);
     for (const std::string& note : notes) warn(note);
     if (renumbered && old.there) {
-        printf("%s: not every colour of %s is in its palette, so the sheet's own colours "
-               "are taken:\n",
-               out.c_str(), in.c_str());
+        printf(
+            "%s: not every colour of %s is in its palette, so the sheet's own colours "
+            "are taken:\n",
+            out.c_str(), in.c_str());
         for (int i = 0; i < palette_size; i++) {
             const uint8_t* was = old.levels[i];
             const uint8_t* now = sheet.levels[i];

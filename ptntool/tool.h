@@ -62,8 +62,8 @@ std::string read_colors(const std::string& path, const PngImage& png, std::vecto
 // lowest entry is taken, and a line of notes says so. Gives the first dot
 // whose colour is no entry, or -1 when every dot has its number.
 long number_by_palette(const std::string& path, const PngImage& png,
-                       const std::vector<uint16_t>& colors, const uint8_t levels[][3],
-                       Picture* out, std::vector<std::string>* notes);
+                       const std::vector<uint16_t>& colors, const uint8_t levels[][3], Picture* out,
+                       std::vector<std::string>* notes);
 // The picture numbered by itself, over the base palette. An indexed PNG keeps
 // its indices (refused above 15) and gives its first 16 entries. Otherwise a
 // fully transparent dot is colour 0 and keeps the base level; in a picture
