@@ -209,6 +209,10 @@ TEST_F(Ptntool, IndexedSheetsUseOnlyTheFirstSixteenEntries) {
     EXPECT_EQ(run("import beyond.png beyond.ptn"), 1);
     EXPECT_NE(output().find("pixel (30, 40) has palette entry 17"), std::string::npos) << output();
     EXPECT_FALSE(fs::exists(dir / "beyond.ptn"));
+    // A picture for the editor's background keeps its indices the same way.
+    EXPECT_EQ(run("png2mag beyond.png beyond.mag"), 1);
+    EXPECT_NE(output().find("pixel (30, 40) has palette entry 17"), std::string::npos) << output();
+    EXPECT_FALSE(fs::exists(dir / "beyond.mag"));
 }
 
 // The pictures that an independent encoder wrote decode to the dots beside
