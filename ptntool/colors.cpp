@@ -137,12 +137,14 @@ std::string number_by_own_order(const std::string& path, const PngImage& png,
     memcpy(out->levels, base, sizeof out->levels);
     if (png.indexed) {
         for (size_t i = 0; i < colors.size(); i++) {
-            int index = png.indices[i];
+            // A transparent dot is colour 0 whatever entry holds its
+            // transparency; tools often keep it at the end of the palette.
+            int index = colors[i] == transparent_dot ? 0 : png.indices[i];
             if (index >= palette_size) {
                 return path + ": " + dot_name(png, i) + " has palette entry " +
                        std::to_string(index) + "; only entries 0 to 15 can be used";
             }
-            out->dots[i] = colors[i] == transparent_dot ? 0 : uint8_t(index);
+            out->dots[i] = uint8_t(index);
         }
         for (size_t i = 0; i < png.palette.size() && i < palette_size; i++) {
             set_levels(out->levels[i], key_of(png.palette[i]));
