@@ -64,11 +64,12 @@ std::string read_colors(const std::string& path, const PngImage& png, std::vecto
 long number_by_palette(const std::string& path, const PngImage& png,
                        const std::vector<uint16_t>& colors, const uint8_t levels[][3], Picture* out,
                        std::vector<std::string>* notes);
-// The picture numbered by itself, over the base palette. An indexed PNG keeps
-// its indices (refused above 15) and gives its first 16 entries. Otherwise a
-// fully transparent dot is colour 0 and keeps the base level; in a picture
-// without any, dot first takes colour 0; the other colours are numbered in the
-// order they first appear, row by row, and a 17th is refused.
+// The picture numbered by itself, over the base palette; a fully transparent
+// dot is colour 0. An indexed PNG keeps its other indices (refused above 15)
+// and gives its first 16 entries. Otherwise colour 0 keeps its base level
+// when there are transparent dots, and is the colour of dot first when there
+// are none; the other colours are numbered in the order they first appear,
+// row by row, and a 17th is refused.
 std::string number_by_own_order(const std::string& path, const PngImage& png,
                                 const std::vector<uint16_t>& colors, const uint8_t base[][3],
                                 size_t first, Picture* out);
