@@ -28,6 +28,8 @@ ZIRED=$BUILD/zired
 PTNTOOL=$BUILD/ptntool
 export SRC BUILD FIXTURES ZIRED PTNTOOL
 
+# New files get the modes that the checks expect, whatever the caller's mask.
+umask 022
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zired-e2e.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 
@@ -53,7 +55,7 @@ for c in "${befores[@]+"${befores[@]}"}"; do
 done
 eval "set -- $args"
 env ZIRED_HOST=headless ZIRED_SCRIPT="$script" "${envs[@]+"${envs[@]}"}" \
-  timeout 120 "${runner[@]+"${runner[@]}"}" "$exe" "$@" > stdout.txt 2> stderr.txt
+  timeout -k 10 120 "${runner[@]+"${runner[@]}"}" "$exe" "$@" > stdout.txt 2> stderr.txt
 got=$?
 if [ "$got" != "$status" ]; then
   echo "exit status $got, expected $status"

@@ -160,12 +160,37 @@ static int open_stream(HostWrite* w, int fd) {
     return host_write_cannot_create;
 }
 
+// The file whose permissions a new file may not go beyond (a backup's
+// original), while a write is being opened.
+static struct stat like_file;
+static int like_given;
+
+// A new file made like another: its owner and group where this process may
+// set them, and its mode (narrowed by the host's mask for new files, which
+// the create has applied). Where the group cannot be kept, the copy's group
+// gets no more than all other users had.
+static void make_like(int fd) {
+    if (!like_given) return;
+    struct stat made;
+    if (fstat(fd, &made) != 0) return;
+    if (made.st_uid != like_file.st_uid && geteuid() == 0) {
+        if (fchown(fd, like_file.st_uid, static_cast<gid_t>(-1)) != 0) return;
+    }
+    mode_t mode = made.st_mode & 0777;
+    if (made.st_gid != like_file.st_gid &&
+        fchown(fd, static_cast<uid_t>(-1), like_file.st_gid) != 0) {
+        mode = (mode & ~static_cast<mode_t>(070)) | (mode & ((mode & 07) << 3));
+    }
+    if (mode != (made.st_mode & 0777)) fchmod(fd, mode);
+}
+
 // A name that does not exist yet: a temporary file beside it, renamed to
 // it at the end.
 static int open_for_new_target(HostWrite* w) {
     mode_t mode = w->mode_limit >= 0 ? static_cast<mode_t>(w->mode_limit) : 0666;
     int fd = create_temp(w, mode);
     if (fd < 0) return host_write_cannot_create;
+    make_like(fd);
     return open_stream(w, fd);
 }
 
@@ -223,6 +248,7 @@ static int open_new_file(HostWrite* w, const char* path) {
     mode_t mode = w->mode_limit >= 0 ? static_cast<mode_t>(w->mode_limit) : 0666;
     int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
     if (fd < 0) return errno == EEXIST ? host_write_exists : host_write_cannot_create;
+    make_like(fd);
     return open_stream(w, fd);
 }
 
@@ -233,8 +259,9 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like) {
     w->how = how;
     w->in_place = 0;
     w->mode_limit = -1;
+    like_given = like && stat(like, &like_file) == 0;
+    if (like_given) w->mode_limit = static_cast<int>(like_file.st_mode & 0777);
     struct stat st;
-    if (like && stat(like, &st) == 0) w->mode_limit = static_cast<int>(st.st_mode & 0777);
     if (how == host_new_file) return open_new_file(w, path);
     if (true_name(path, w->target) != 0) return host_write_cannot_create;
     if (stat(w->target, &st) == 0) return open_for_existing_target(w, st);
