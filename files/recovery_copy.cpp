@@ -40,13 +40,10 @@ int set_has_unsaved_work() {
 
 // "sav", "sa1" ... "sa9", "s10" ... "s99".
 static void recovery_extension(int number, char* out) {
-    if (number == 0) {
-        strcpy(out, "sav");
-    } else if (number < 10) {
-        snprintf(out, extension_bytes, "sa%d", number);
-    } else {
-        snprintf(out, extension_bytes, "s%d", number);
-    }
+    out[0] = 's';
+    out[1] = number < 10 ? 'a' : static_cast<char>('0' + number / 10);
+    out[2] = number == 0 ? 'v' : static_cast<char>('0' + number % 10);
+    out[3] = 0;
 }
 
 void write_recovery_copy() {
