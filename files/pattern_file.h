@@ -41,7 +41,8 @@ enum {
     pattern_name_taken = -4,    // a new file was asked for, and the name is taken
 };
 // Writes the text of a save to path, replacing the file only once the whole
-// text is written (how dos_replace), or as a new file only (dos_new_file).
+// text is written (how: machine.h's dos_replace, 0), or as a new file only
+// (dos_new_file).
 // like, when given, names a file whose permissions the new one may not go
 // beyond. Shows nothing.
 int save_pattern_file(const char* path, int how = 0, const char* like = nullptr);
