@@ -46,9 +46,27 @@ std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes
     return "cannot write " + path + ": " + why + "; the file is left as it was";
 }
 
-std::string load_file(const std::string& path, size_t max_size, std::vector<uint8_t>* out) {
+FILE* open_input(const std::string& path, std::string* failure) {
     FILE* file = host_open_read(path.c_str());
-    if (!file) return "cannot open " + path + ": " + strerror(errno);
+    if (file) return file;
+    int why = errno;
+    switch (host_file_kind(path.c_str())) {
+        case host_directory:
+            *failure = path + " is a directory";
+            break;
+        case host_special_file:
+            *failure = "cannot open " + path + ": it is no regular file (a device, FIFO or socket)";
+            break;
+        default:
+            *failure = "cannot open " + path + ": " + strerror(why);
+    }
+    return nullptr;
+}
+
+std::string load_file(const std::string& path, size_t max_size, std::vector<uint8_t>* out) {
+    std::string failure;
+    FILE* file = open_input(path, &failure);
+    if (!file) return failure;
     out->clear();
     uint8_t block[65536];
     size_t got;
