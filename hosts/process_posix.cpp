@@ -1,5 +1,6 @@
-// The process's entry on POSIX: the words of main as they came, SIGINT and
-// SIGTERM as breaks, and the program file from /proc.
+// The process's entry on POSIX: the words of main as they came, SIGINT,
+// SIGTERM and SIGHUP (the terminal gone) as breaks, and the program file
+// from /proc.
 #include <signal.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ void process_catch_breaks() {
     action.sa_handler = on_host_signal;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 int process_program_file(char* out, int size) {

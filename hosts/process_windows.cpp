@@ -2,7 +2,8 @@
 // double-click opens no console; started from a console, it writes there.
 // The command line arrives as UTF-16 and becomes UTF-8 words; the standard
 // streams are binary, so the console mirror is byte for byte that of Linux.
-// Ctrl-C and Ctrl-Break in the console are the break. The window is aware
+// Ctrl-C and Ctrl-Break in the console are the break, and so is the
+// console's closing (as SIGHUP is on POSIX). The window is aware
 // of each monitor's scale.
 #include <fcntl.h>
 #include <io.h>
@@ -16,7 +17,7 @@
 #include "hosts/process.h"
 #include "machine/pacing.h"
 
-enum { argument_limit = 256, argument_bytes = 65536 };
+enum { argument_limit = 256, argument_bytes = 65536, break_grace_ms = 4000 };
 
 static char argument_pool[argument_bytes];
 static char* arguments[argument_limit + 1];
@@ -86,10 +87,14 @@ void process_take_arguments(int* argc, char*** argv) {
 }
 
 static BOOL WINAPI on_console_event(DWORD event) {
-    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
     // FALSE hands the event on to the default handler, which ends the process.
     if (terminal_break) return FALSE;
     terminal_break = 1;
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
+    // The console closed, or the user logs off: Windows ends the process when
+    // this returns, so the program's thread is given the time to take the
+    // break and end by itself first. This runs on a thread of its own.
+    Sleep(break_grace_ms);
     return TRUE;
 }
 

@@ -48,11 +48,11 @@ enum HostWriteHow { host_replace = 0, host_new_file = 1 };
 
 enum HostWriteOutcome {
     host_write_opened = 1,
-    host_write_cannot_create = 0,   // no such folder, no room for a file there
-    host_write_is_directory = -1,   // the name is a directory
-    host_write_protected = -2,      // the file is there and this user may not write it
-    host_write_special = -3,        // a FIFO, socket or block device
-    host_write_exists = -4,         // host_new_file, and the name is taken
+    host_write_cannot_create = 0,  // no such folder, no room for a file there
+    host_write_is_directory = -1,  // the name is a directory
+    host_write_protected = -2,     // the file is there and this user may not write it
+    host_write_special = -3,       // a FIFO, socket or block device
+    host_write_exists = -4,        // host_new_file, and the name is taken
 };
 
 struct HostWrite {

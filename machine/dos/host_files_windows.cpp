@@ -3,8 +3,9 @@
 // Japanese one among them) is the file's real name. A device name (CON, NUL,
 // COM1, ... with or without an extension, in any folder), a path of the
 // device namespace and a stream of a file are never opened as files.
-// Replacing renames a temporary file over the target with MoveFileExW, which
-// replaces in one step where rename would refuse an existing name.
+// Replacing writes a temporary file beside the target and renames it over
+// the target with MoveFileExW once it is on the disk, which replaces in one
+// step where rename would refuse an existing name.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -18,7 +19,9 @@
 #include "machine/dos/host_files.h"
 #include "machine/dos/host_names_windows.h"
 
-enum { wide_path_size = host_path_bytes, temp_name_tries = 1000 };
+enum { wide_path_size = host_path_bytes, temp_name_tries = 100, temp_name_letters = 6 };
+
+static const char temp_letters[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 
 static const char* const device_names[] = {
     "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3",   "COM4",    "COM5",   "COM6", "COM7",
@@ -166,7 +169,9 @@ int host_file_protected(const char* path) {
     wchar_t wide[wide_path_size], target[wide_path_size];
     if (windows_path(path, wide, wide_path_size) != 0) return 0;
     if (windows_true_path(wide, target, wide_path_size) != 0) return 0;
-    return protected_file(target);
+    if (!protected_file(target)) return 0;
+    errno = EACCES;
+    return 1;
 }
 
 int host_remove(const char* path) {
@@ -187,6 +192,51 @@ static int to_utf8(const wchar_t* wide, char* out, int out_size) {
     return WideCharToMultiByte(CP_UTF8, 0, wide, -1, out, out_size, nullptr, nullptr) > 0 ? 0 : -1;
 }
 
+// Letters for temporary names that no run before this one can foresee.
+static unsigned long long temp_state;
+
+static unsigned long long next_temp_number() {
+    if (temp_state == 0) {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        temp_state = static_cast<unsigned long long>(now.QuadPart) ^
+                     (static_cast<unsigned long long>(GetCurrentProcessId()) << 40) ^
+                     (GetTickCount64() << 20) ^ 0x9E3779B97F4A7C15ull;
+    }
+    temp_state ^= temp_state << 13;
+    temp_state ^= temp_state >> 7;
+    temp_state ^= temp_state << 17;
+    return temp_state;
+}
+
+// A new file of a name of its own in the target's folder, created only if
+// the name is free: its stream, or nullptr (errno says why).
+static FILE* create_temp(const wchar_t* target, wchar_t* temp) {
+    int folder = 0;
+    for (int i = 0; target[i]; i++) {
+        if (target[i] == L'\\' || target[i] == L'/' || (i == 1 && target[i] == L':')) {
+            folder = i + 1;
+        }
+    }
+    for (int attempt = 0; attempt < temp_name_tries; attempt++) {
+        wchar_t letters[temp_name_letters + 1];
+        unsigned long long number = next_temp_number();
+        for (int i = 0; i < temp_name_letters; i++) {
+            letters[i] = static_cast<wchar_t>(temp_letters[number % 32]);
+            number /= 32;
+        }
+        letters[temp_name_letters] = 0;
+        int n = swprintf(temp, wide_path_size, L"%.*lsZIRED-%ls.$$$", folder, target, letters);
+        if (n <= 0) {
+            errno = ENAMETOOLONG;
+            return nullptr;
+        }
+        FILE* stream = create_new(temp);
+        if (stream || errno != EEXIST) return stream;
+    }
+    return nullptr;
+}
+
 int host_write_open(HostWrite* w, const char* path, int how, const char*) {
     w->stream = nullptr;
     w->target[0] = 0;
@@ -201,6 +251,17 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*) {
     }
     wchar_t wide[wide_path_size], target[wide_path_size];
     if (windows_path(path, wide, wide_path_size) != 0) return host_write_cannot_create;
+    if (how == host_new_file) {
+        if (to_utf8(wide, w->target, host_path_bytes) != 0) return host_write_cannot_create;
+        w->stream = create_new(wide);
+        if (w->stream) return host_write_opened;
+        if (errno != EEXIST) return host_write_cannot_create;
+        DWORD taken = GetFileAttributesW(wide);
+        if (taken != INVALID_FILE_ATTRIBUTES && (taken & FILE_ATTRIBUTE_DIRECTORY)) {
+            return host_write_is_directory;
+        }
+        return host_write_exists;
+    }
     if (windows_true_path(wide, target, wide_path_size) != 0) {
         errno = ENOENT;
         return host_write_cannot_create;
@@ -211,73 +272,63 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*) {
         errno = EISDIR;
         return host_write_is_directory;
     }
-    if (how == host_new_file) {
-        w->stream = create_new(target);
-        if (w->stream) {
-            w->in_place = 1;
-            return host_write_opened;
-        }
-        return errno == EEXIST ? host_write_exists : host_write_cannot_create;
-    }
-    if (attributes != INVALID_FILE_ATTRIBUTES && protected_file(target)) {
+    int exists = attributes != INVALID_FILE_ATTRIBUTES;
+    // The target's own protection decides: the read-only attribute, or a
+    // file this user may not open for writing, is not replaced either.
+    if (exists && protected_file(target)) {
         errno = EACCES;
         return host_write_protected;
     }
-    // The temporary file: the target's folder, then a name no file there has.
-    int folder = 0;
-    for (int i = 0; target[i]; i++) {
-        if (target[i] == L'\\' || target[i] == L'/' || (i == 1 && target[i] == L':')) {
-            folder = i + 1;
-        }
-    }
     wchar_t temp[wide_path_size];
-    for (int number = 0; number < temp_name_tries; number++) {
-        int n = swprintf(temp, wide_path_size, L"%.*lsZIRED%03d.$$$", folder, target, number);
-        if (n <= 0) break;
-        w->stream = create_new(temp);
-        if (w->stream) {
-            to_utf8(temp, w->temp, host_path_bytes);
-            return host_write_opened;
-        }
-        if (errno != EEXIST) break;
+    w->stream = create_temp(target, temp);
+    if (w->stream) {
+        to_utf8(temp, w->temp, host_path_bytes);
+        return host_write_opened;
     }
-    // A folder that takes no new file: the target itself, written in place.
-    if (attributes == INVALID_FILE_ATTRIBUTES) return host_write_cannot_create;
-    w->stream = _wfopen(target, L"wb");
-    if (!w->stream) return host_write_cannot_create;
+    if (!exists) return host_write_cannot_create;
+    // A folder that takes no new file: the target itself, from its start;
+    // what is left of the old text beyond the new goes at the close.
+    int fd = _wopen(target, _O_WRONLY | _O_BINARY);
+    if (fd < 0) return host_write_cannot_create;
+    w->stream = _fdopen(fd, "wb");
+    if (!w->stream) {
+        _close(fd);
+        return host_write_cannot_create;
+    }
     w->in_place = 1;
     return host_write_opened;
 }
 
 int host_write_close(HostWrite* w, int keep) {
-    int written = fflush(w->stream) == 0 && !ferror(w->stream);
-    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(w->stream)));
-    written &= FlushFileBuffers(handle) != 0;
-    written &= fclose(w->stream) == 0;
+    FILE* file = w->stream;
     w->stream = nullptr;
-    wchar_t target[wide_path_size];
-    int named = MultiByteToWideChar(CP_UTF8, 0, w->target, -1, target, wide_path_size) > 0;
-    if (!w->temp[0]) {
-        // A new file that is not kept is gone again.
-        if (w->how == host_new_file && !(written && keep) && named) DeleteFileW(target);
-        return written && keep;
+    int fd = _fileno(file);
+    int written = fflush(file) == 0 && !ferror(file);
+    if (written && keep) {
+        if (w->in_place) written = _chsize_s(fd, _ftelli64(file)) == 0;
+        if (written) written = FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != 0;
     }
-    wchar_t temp[wide_path_size];
-    int placed = 0;
-    if (MultiByteToWideChar(CP_UTF8, 0, w->temp, -1, temp, wide_path_size) > 0) {
-        if (written && keep && named) {
-            // The new version keeps what the user set on the old one.
-            DWORD old = GetFileAttributesW(target);
-            if (old != INVALID_FILE_ATTRIBUTES) {
-                DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-                SetFileAttributesW(temp, kept ? kept : FILE_ATTRIBUTE_NORMAL);
-            }
-            placed =
-                MoveFileExW(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    written &= fclose(file) == 0;
+    int placed = written && keep;
+    if (w->in_place) return placed;
+    wchar_t target[wide_path_size], temp[wide_path_size];
+    if (MultiByteToWideChar(CP_UTF8, 0, w->target, -1, target, wide_path_size) <= 0) return 0;
+    const wchar_t* made = target;
+    if (w->how == host_replace) {
+        if (MultiByteToWideChar(CP_UTF8, 0, w->temp, -1, temp, wide_path_size) <= 0) return 0;
+        made = temp;
+    }
+    if (placed && w->how == host_replace) {
+        // The new version keeps what the user set on the old one.
+        DWORD old = GetFileAttributesW(target);
+        if (old != INVALID_FILE_ATTRIBUTES) {
+            DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+            SetFileAttributesW(temp, kept ? kept : FILE_ATTRIBUTE_NORMAL);
         }
-        if (!placed) DeleteFileW(temp);
+        placed = MoveFileExW(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
+    if (!placed) DeleteFileW(made);
     w->temp[0] = 0;
     return placed;
 }

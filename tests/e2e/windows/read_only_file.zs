@@ -8,13 +8,13 @@
 #! before: chmod a-w art.ptn
 #! check: cmp art.ptn "$FIXTURES/editor/two_colours.ptn"
 #! check: [ "$(stat -c %a art.ptn)" = 444 ]
-#! check: [ -z "$(ls | grep -v -x -e art.ptn -e art.bak -e stdout.txt -e stderr.txt)" ]
+#! check: [ "$(ls)" = "$(printf 'art.ptn\nstderr.txt\nstdout.txt')" ] && test ! -s stderr.txt
 key enter
 wait 1500
 click left 105 25
 click right 580 215
 wait 20
-expect text 24 14 セーブファイルに書き込めない！（何か押してね）
+expect text 24 14 セーブファイルがオープンできない！（何か押してね）
 click left 300 380
 wait 100
 key esc
