@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "hosts/process.h"
 #include "machine/pacing.h"
@@ -36,9 +37,11 @@ static void reach_console() {
         if (!out) freopen("CONOUT$", "w", stdout);
         if (!err) freopen("CONOUT$", "w", stderr);
     }
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    _setmode(_fileno(stdin), _O_BINARY);
+    // A stream with no descriptor (a double-click gives none) is left alone:
+    // the C library takes a bad descriptor for a fault of the program.
+    for (FILE* stream : {stdin, stdout, stderr}) {
+        if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
+    }
     console_code_page = GetConsoleOutputCP();
     if (console_code_page != 0 && console_code_page != CP_UTF8) {
         SetConsoleOutputCP(CP_UTF8);

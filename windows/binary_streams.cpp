@@ -5,13 +5,16 @@
 #include <io.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 struct BinaryStreams {
     BinaryStreams() {
-        _setmode(_fileno(stdout), _O_BINARY);
-        _setmode(_fileno(stderr), _O_BINARY);
-        _setmode(_fileno(stdin), _O_BINARY);
+        // A stream with no descriptor is left alone: the C library takes a
+        // bad descriptor for a fault of the program.
+        for (FILE* stream : {stdin, stdout, stderr}) {
+            if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
+        }
     }
 } binary_streams;
 }  // namespace
