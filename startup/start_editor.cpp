@@ -15,6 +15,7 @@
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
+#include "startup/long_help.h"
 #include "startup/options.h"
 #include "startup/shutdown.h"
 #include "startup/splash_intro.h"
@@ -110,13 +111,22 @@ void reserve_far_work_block() {
             break;
         case option_name_long: {
             const char option[3] = {word[0], word[1], 0};
-            error_print(sjis("オプション "));
-            error_print(option);
-            error_print(sjis(" のファイル名が長すぎます（75バイトまで） '"));
+            if (word[0] == '-') {
+                error_print(sjis("オプション "));
+                error_print(option);
+                error_print(sjis(" の"));
+            }
+            error_print(sjis("ファイル名が長すぎます（75バイトまで） '"));
             error_print(word);
             error_print("'\n");
             break;
         }
+        case option_long_help:
+            print_long_help();
+            dos_exit(0);
+        case option_long_version:
+            print_long_version();
+            dos_exit(0);
     }
     dos_exit(1);
 }
