@@ -19,6 +19,9 @@ void pacing_reset() {
 
 int machine_idle() {
     int64_t now = machine_clock.now_ns;
+    // A break taken in by this poll has its handler run when the poll ends:
+    // machine time waits for it.
+    if (machine_clock.break_flag) return 0;
     // A poll exactly on a retrace ends a retrace wait: a program that waits
     // for retraces is paced by them, and one that has just waited goes on at
     // once, as it would between two frames. More time than a poll takes
@@ -35,7 +38,7 @@ void idle_poll_done() {
 }
 
 // How far one idle step of a polling program may reach.
-static const int64_t idle_step_ns = 100 * ns_per_ms;
+static const int64_t idle_step_ns = 600 * ns_per_ms;
 
 // Retrace k starts at k * 10^11 / 5642 ns, rounded up, as the machine counts:
 // every 100 s holds 5642 retraces, split off first so that nothing overflows.
@@ -46,10 +49,11 @@ static int64_t retrace_start(int64_t k) {
 
 int64_t idle_step_limit() {
     int64_t now = machine_clock.now_ns;
-    // A polling program is taken to just before a retrace up to 100 ms on, so
-    // that an idle editor wakes only a few times a second, while a poll of
-    // the controller's status still sees that retrace and the text cursor's
-    // blink (16 retraces lit, 16 dark) still shows on time.
+    // A polling program is taken to just before a retrace up to 600 ms on, so
+    // that an idle editor wakes less than twice a second (and a break from
+    // the terminal, which does not end the host's wait, is seen that soon),
+    // while a poll of the controller's status still sees that retrace and the
+    // text cursor's blink (16 retraces lit, 16 dark) still shows on time.
     int64_t next = retrace_index_at(now) + 1;
     int64_t until = retrace_index_at(now + idle_step_ns);
     if (until < next) until = next;

@@ -20,7 +20,7 @@ void idle_poll_done();
 void pacing_reset();
 
 // How far an idle poll may move machine time: to just before a retrace up to
-// 100 ms on, never past the text cursor's blink nor the timer's next tick.
+// 600 ms on, never past the text cursor's blink nor the timer's next tick.
 int64_t idle_step_limit();
 
 // The first millisecond boundary at or before ns, and after it.

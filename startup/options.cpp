@@ -9,6 +9,7 @@
 #include "files/file_names.h"
 #include "files/pattern_file.h"
 #include "formats/sjis.h"
+#include "machine/machine.h"
 
 enum { save_count_default = file_char_count };
 
@@ -227,6 +228,7 @@ void read_startup_files(StartupOptions* options) {
     add_default_extension(load_path);
     add_default_extension(save_path);
     add_default_extension(options->palette_path);
+    host_show_file(save_path);
 
     const char* pattern = nullptr;
     if (load_path[0]) {
