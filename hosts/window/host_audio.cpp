@@ -124,6 +124,13 @@ void audio_check(int64_t real_ns) {
     }
 }
 
+int64_t audio_release_due_ns() {
+    if (device == 0 || tone_on.load()) return INT64_MAX;
+    // The first silent poll starts the count; it comes at once.
+    if (silent_since_ns < 0) return 0;
+    return silent_since_ns + close_after_silence_ns + 1;
+}
+
 void audio_stop() {
     if (device != 0) SDL_CloseAudioDevice(device);
     device = 0;

@@ -19,6 +19,7 @@
 #include "hosts/hosts.h"
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
+#include "hosts/window/break_wake.h"
 #include "hosts/window/host_audio.h"
 #include "hosts/window/host_keys.h"
 #include "hosts/window/host_measure.h"
@@ -308,6 +309,11 @@ static void idle_skip() {
     int64_t next = script_playing ? script_player_next_ns() : INT64_MAX;
     if (next != INT64_MAX && next - 1 < target) target = next - 1;
     if (hand_over_ns >= 0 && hand_over_ns - 1 < target) target = hand_over_ns - 1;
+    // The sound device is let go after a silence, at a real time.
+    int64_t release = audio_release_due_ns();
+    if (release != INT64_MAX && release - real_origin_ns < target) {
+        target = release - real_origin_ns > now ? release - real_origin_ns : now;
+    }
     while (window) {
         int64_t real_machine = real_ns() - real_origin_ns;
         if (pending_waiting() || terminal_break) {
@@ -430,6 +436,7 @@ static void window_first_wait() {
     SDL_ShowCursor(SDL_DISABLE);
     if (capture) SDL_SetRelativeMouseMode(SDL_TRUE);
     SDL_StartTextInput();
+    break_wake_start();
     show_title();
     // The summary in the terminal asks for a confirmation that only the
     // window takes.
@@ -478,6 +485,7 @@ static int window_finish(int status) {
     recorder_finish(machine_clock.now_ns);
     if (window) {
         audio_stop();
+        break_wake_stop();
         SDL_Quit();
         window = nullptr;
     }
