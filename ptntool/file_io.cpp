@@ -1,6 +1,5 @@
 // Files of the host: binary files replaced whole, names in Shift_JIS for the
-// program's file functions, and the pattern file read with its problems and
-// saved with its backup.
+// program's file functions, and the pattern file saved with its backup.
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,37 +56,6 @@ std::string to_sjis_name(const std::string& name, std::string* out) {
         return "the name " + name + " has characters that Shift_JIS cannot hold";
     }
     *out = sjis_name;
-    return "";
-}
-
-static const char* const problem_texts[pattern_problem_count] = {
-    "a row holds a character that is no hexadecimal digit (read as colour 0)",
-    "a row is shorter than 32 dots (the missing dots are colour 0)",
-    "a row is longer than 32 dots (the rest of it is dropped)",
-    "a palette index or level outside 0 to 15 (the entry is not taken)",
-    "palette text that is no entry of four numbers (passed over)",
-    "the file ends inside a character (the character is not taken)",
-    "a line that starts with \".\" but names no section (passed over)",
-};
-
-const char* problem_text(int problem) {
-    return problem_texts[problem];
-}
-
-std::vector<FoundProblem> found_problems;
-
-static void keep_problem(int problem, int line) {
-    found_problems.push_back({problem, line});
-}
-
-std::string read_pattern_set(const std::string& path) {
-    std::string name;
-    std::string failure = to_sjis_name(path, &name);
-    if (!failure.empty()) return failure;
-    found_problems.clear();
-    if (!read_pattern_file(name.c_str(), read_palette_and_images, keep_problem)) {
-        return "cannot read " + path;
-    }
     return "";
 }
 
