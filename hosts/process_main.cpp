@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
     action.sa_handler = on_host_signal;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 
     if (argc > argument_limit) {
         fprintf(stderr, "zired: too many arguments\n");

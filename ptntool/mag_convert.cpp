@@ -1,7 +1,6 @@
 // png2mag and mag2png: pictures for the editor's background and splash,
 // through the program's own MAG encoder and decoder.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -131,9 +130,10 @@ static std::string mag_to_picture(FILE* file, const std::string& in, const std::
 
 int run_mag2png(const CommandLine& line) {
     const std::string& in = line.words[0];
-    FILE* file = fopen(in.c_str(), "rb");
-    if (!file) return fail("cannot open " + in + ": " + strerror(errno));
-    std::string failure = mag_to_picture(file, in, line.words[1]);
+    std::string failure;
+    FILE* file = open_input(in, &failure);
+    if (!file) return fail(failure);
+    failure = mag_to_picture(file, in, line.words[1]);
     fclose(file);
     return fail(failure);
 }

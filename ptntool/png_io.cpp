@@ -2,7 +2,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -33,9 +32,10 @@ uint32_t PngImage::rgba_at(size_t dot) const {
 }
 
 std::string load_png(const std::string& path, int max_width, int max_height, PngImage* out) {
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) return "cannot open " + path + ": " + strerror(errno);
-    std::string failure = load_png(file, path, max_width, max_height, out);
+    std::string failure;
+    FILE* file = open_input(path, &failure);
+    if (!file) return failure;
+    failure = load_png(file, path, max_width, max_height, out);
     fclose(file);
     return failure;
 }

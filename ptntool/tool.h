@@ -91,6 +91,10 @@ std::string encode_mag(const Picture& picture, const char* comment, std::vector<
 // leaves an existing file as it was.
 std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes);
 std::string load_file(const std::string& path, size_t max_size, std::vector<uint8_t>* out);
+// An existing regular file opened for reading, as the editor opens its
+// files: a FIFO, device or directory is refused at once, never waited on.
+// nullptr, with the reason in *failure, when it cannot be opened.
+FILE* open_input(const std::string& path, std::string* failure);
 
 // A UTF-8 name of the command line as the program's file functions take it.
 std::string to_sjis_name(const std::string& name, std::string* out);

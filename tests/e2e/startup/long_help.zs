@@ -6,5 +6,5 @@
 #! env: DISPLAY=
 #! env: WAYLAND_DISPLAY=
 #! check: head -1 stdout.txt | grep -qx 'Usage: zired \[FILE.ptn\] \[OPTION\]...'
-#! check: for w in -l -s -p -c -m -g -e -t -i -v --version ZIRED_SCALE ZIRED_MOUSE ZIRED_MOUSE_CAPTURE ZIRED_HOST ZIRED_SCRIPT ZIRED_RECORD ZIRED_AUDIO_OUT ZIRED_WRITE_US ZIRED_DOS_MEMORY ZIRED_KIT_MEMORY F11 F12 Ctrl-C Pause .bak; do grep -q -e "$w" stdout.txt || { echo "no $w"; exit 1; }; done
+#! check: for w in -l -s -p -c -m -g -e -t -i -v --version ZIRED_SCALE ZIRED_MOUSE ZIRED_MOUSE_CAPTURE ZIRED_HOST ZIRED_SCRIPT ZIRED_RECORD ZIRED_AUDIO_OUT ZIRED_WRITE_US ZIRED_DOS_MEMORY ZIRED_KIT_MEMORY F11 F12 Ctrl-C Pause .bak .sav; do grep -q -e "$w" stdout.txt || { echo "no $w"; exit 1; }; done
 #! check: test ! -s stderr.txt
