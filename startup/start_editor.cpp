@@ -17,6 +17,7 @@
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
+#include "startup/long_help.h"
 #include "startup/options.h"
 #include "startup/shutdown.h"
 #include "startup/splash_intro.h"
@@ -95,13 +96,22 @@ void reserve_far_work_block() {
             break;
         case option_name_long: {
             const char option[3] = {word[0], word[1], 0};
-            error_text(sjis("オプション "));
-            error_text(option);
-            error_text(sjis(" のファイル名が長すぎます（75バイトまで） '"));
+            if (word[0] == '-') {
+                error_text(sjis("オプション "));
+                error_text(option);
+                error_text(sjis(" の"));
+            }
+            error_text(sjis("ファイル名が長すぎます（75バイトまで） '"));
             error_text(word);
             error_text("'\n");
             break;
         }
+        case option_long_help:
+            print_long_help();
+            dos_exit(0);
+        case option_long_version:
+            print_long_version();
+            dos_exit(0);
     }
     dos_exit(1);
 }
