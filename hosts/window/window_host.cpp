@@ -489,7 +489,7 @@ static int window_finish(int status) {
         SDL_Quit();
         window = nullptr;
     }
-    return script_player_failed() ? 3 : status;
+    return script_player_status(status);
 }
 
 const Host window_host = {window_poll, window_first_wait, window_pointer_moved, window_beeper,
