@@ -53,7 +53,10 @@ void write_recovery_copy() {
     for (int number = 0; number < recovery_name_count; number++) {
         char extension[extension_bytes];
         recovery_extension(number, extension);
-        if (!name_with_extension(save_path, extension, name)) break;
+        if (!name_with_extension(save_path, extension, name)) {
+            errno = ENAMETOOLONG;
+            break;
+        }
         // As private as the save file, when there is one.
         saved = save_pattern_file(name, dos_new_file, save_path);
         if (saved != pattern_name_taken) break;

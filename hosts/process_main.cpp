@@ -1,6 +1,8 @@
 // The process's entry: it powers the model on, reads the settings, picks the
 // host, turns the host's command line into Shift_JIS words and calls the
 // program's main.
+#include <strings.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,11 +139,20 @@ static int program_path(char* out, int size) {
 // why the word cannot be taken. The program reads options only, and an
 // option may name a file, so an option has to be written exactly; any other
 // word is passed over, and so may keep marks for what Shift_JIS lacks.
+// A plain word ending in ".ptn" names the file to edit, and is written
+// exactly too.
+static int names_a_file(const char* word) {
+    size_t n = strlen(word);
+    return word[0] == '-' || (n > 4 && strcasecmp(word + n - 4, ".ptn") == 0);
+}
+
 static int command_word(const char* word, char* out, int size) {
-    int n = word[0] == '-' ? utf8_to_sjis(word, out, size) : sjis_or_marks(word, out, size);
+    int exact = names_a_file(word);
+    int n = exact ? utf8_to_sjis(word, out, size) : sjis_or_marks(word, out, size);
     if (n >= 0) return n;
-    if (word[0] == '-' && sjis_or_marks(word, out, size) >= 0) {
-        fprintf(stderr, "zired: the option '%s' cannot be written in Shift_JIS\n", word);
+    if (exact && sjis_or_marks(word, out, size) >= 0) {
+        fprintf(stderr, "zired: the %s '%s' cannot be written in Shift_JIS\n",
+                word[0] == '-' ? "option" : "file name", word);
     } else {
         fprintf(stderr, "zired: the command line is too long\n");
     }

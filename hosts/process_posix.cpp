@@ -13,7 +13,7 @@ static struct sigaction default_action;  // SIG_DFL, made ready before any signa
 
 static void on_host_signal(int signal_number) {
     if (terminal_break) sigaction(signal_number, &default_action, nullptr);
-    terminal_break = 1;
+    terminal_break_raise();
 }
 
 void process_take_arguments(int*, char***) {}

@@ -92,7 +92,7 @@ void process_take_arguments(int* argc, char*** argv) {
 static BOOL WINAPI on_console_event(DWORD event) {
     // FALSE hands the event on to the default handler, which ends the process.
     if (terminal_break) return FALSE;
-    terminal_break = 1;
+    terminal_break_raise();
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
     // The console closed, or the user logs off: Windows ends the process when
     // this returns, so the program's thread is given the time to take the

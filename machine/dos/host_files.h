@@ -66,7 +66,9 @@ struct HostWrite {
 
 // Opens the file for writing (a HostWriteOutcome). like, when given, names a
 // file whose permissions the written file may not go beyond (a backup takes
-// those of the file it copies); a new file without one gets the host's
+// those of the file it copies, and a new one its owner and group too where
+// they can be set; where its group cannot be, that group's permissions fall
+// to those of all other users); a new file without one gets the host's
 // default for new files. On any outcome but host_write_opened nothing on
 // disk has changed, and errno tells the host's reason.
 int host_write_open(HostWrite* w, const char* path, int how, const char* like = nullptr);
