@@ -20,8 +20,9 @@ fail() {
 [ -f "$zip" ] || fail "no zip at $zip (scripts/build-windows makes it)"
 cd "$dir" && unzip -q "$zip" || fail "cannot unpack $zip"
 
-expected="README.txt demo.ptn licences/SDL2.txt licences/libpng.txt licences/unifont.txt
-licences/zlib.txt ptntool.exe rokum.mag vodad.efs vodad.ptn zired.exe zired.mag"
+expected="README.txt demo.ptn licences/GPL-2.txt licences/SDL2.txt licences/ZireD.txt
+licences/libpng.txt licences/unifont.txt licences/zlib.txt ptntool.exe rokum.mag vodad.efs
+vodad.ptn zired.exe zired.mag"
 for f in $expected; do [ -f "$f" ] || fail "the zip has no $f"; done
 # Text for Windows: every line of README.txt and the licences ends in CR LF.
 for f in README.txt licences/*.txt; do
