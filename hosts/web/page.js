@@ -268,7 +268,10 @@
         Object.assign(m.ENV, vars);
         watchFiles(m.FS);
       }],
-      quit: (status, toThrow) => { end(status); throw toThrow; },
+      // The host's word on the end, or the runtime's own (for an end before the
+      // host started); main's return at its first sleep is no end.
+      zired_finished: end,
+      onExit: end,
       onAbort: () => end(-1),
       zired_beeper: beeper,
       zired_frame: frameShown,
@@ -510,6 +513,12 @@
     }
     e.target.value = '';
   };
+
+  // The program's end also comes back from the promise of its last wait, as the
+  // runtime's ExitStatus: no error of the page.
+  window.addEventListener('unhandledrejection', (e) => {
+    if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
+  });
 
   window.addEventListener('beforeunload', (e) => {
     if (!run) return;

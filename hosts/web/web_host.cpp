@@ -55,7 +55,8 @@ EM_JS(int, web_page_present, (), {
 });
 // clang-format on
 
-// Sleeps for ms; input from the page ends the sleep early.
+// Sleeps for ms; input from the page ends the sleep early. web_resume is in
+// page_pre.js.
 // clang-format off
 EM_JS(void, web_wait, (int ms), {
     Asyncify.handleSleep(function(wake_up) {
@@ -66,7 +67,7 @@ EM_JS(void, web_wait, (int ms), {
             done = true;
             clearTimeout(timer);
             Module['zired_wake'] = null;
-            wake_up();
+            web_resume(wake_up);
         };
         timer = setTimeout(wake, ms);
         Module['zired_wake'] = function() { queueMicrotask(wake); };
@@ -79,13 +80,13 @@ EM_JS(void, web_wait, (int ms), {
 EM_JS(void, web_sleep, (int ms), {
     Asyncify.handleSleep(function(wake_up) {
         if (ms > 0) {
-            setTimeout(wake_up, ms);
+            setTimeout(function() { web_resume(wake_up); }, ms);
             return;
         }
         // Nested timers are held back to 4 ms; a message is not.
         var channel = Module['zired_channel'] ||
                       (Module['zired_channel'] = new MessageChannel());
-        channel.port1.onmessage = function() { wake_up(); };
+        channel.port1.onmessage = function() { web_resume(wake_up); };
         channel.port2.postMessage(0);
     });
 });
@@ -106,6 +107,14 @@ EM_JS(void, web_put_rows, (const uint8_t* rgba, int top, int bottom), {
 // clang-format off
 EM_JS(void, web_beeper, (int frequency_hz, int on), {
     if (Module['zired_beeper']) Module['zired_beeper'](frequency_hz, on);
+});
+// clang-format on
+
+// clang-format off
+// The program ends with this status; the runtime's own report of the end
+// does not come while the page keeps the program alive between its sleeps.
+EM_JS(void, web_finished, (int status), {
+    if (Module['zired_finished']) Module['zired_finished'](status);
 });
 // clang-format on
 
@@ -267,7 +276,9 @@ static int web_finish(int status) {
     script_player_finish();
     recorder_finish(machine_clock.now_ns);
     web_beeper(0, 0);
-    return script_player_failed() ? 3 : status;
+    if (script_player_failed()) status = 3;
+    web_finished(status);
+    return status;
 }
 
 const Host window_host = {web_poll, web_first_wait, web_pointer_moved, web_beeper_changed,
