@@ -10,6 +10,7 @@
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
+#include "files/acknowledge.h"
 #include "files/file_names.h"
 #include "files/file_selector.h"
 #include "files/pattern_file.h"
@@ -141,6 +142,11 @@ int run_tool(int x, int y, int button) {
     if (t == exit_tool) return 0;
     const ToolRow& row = tool_table[t];
     (button == button_left ? row.on_left : row.on_right)(button);
+    // Keys typed while a tool ran were meant for it, and it takes none but a
+    // held Tab: they go with the tool, past its last wait, so that an Esc
+    // typed there does not ask for the exit and a Tab does not swap the
+    // colours once more.
+    dos_key_flush();
     toggle_tool_highlight(t);
     loop.last_dot_x = dot_unknown;
     return 1;
@@ -299,9 +305,7 @@ static void take_one_input() {
 // The exit question: a left click or Enter confirms; a right click or ESC
 // goes back to editing with the exit button dark again.
 static void confirm_exit() {
-    print_status_line(sjis("終了しますか？(YES-> 左 NO-> 右)"));
-    wait_buttons_released();
-    int k = wait_click_or_key();
+    int k = ask_question(sjis("終了しますか？(YES-> 左 NO-> 右)"));
     if (right_button() || k == key_esc) {
         toggle_tool_highlight(exit_tool);
         loop.running = 1;
@@ -317,8 +321,7 @@ static void confirm_exit() {
 // message is let go before the loop looks at the buttons again.
 static int offer_save() {
     wait_buttons_released();
-    print_status_line(sjis("セーブしますか？(YES-> 左 NO-> 右)"));
-    int k = wait_click_or_key();
+    int k = ask_question(sjis("セーブしますか？(YES-> 左 NO-> 右)"));
     if (!left_button() && k != key_enter) return 1;
     if (save_file()) return 1;
     end_file_operation();

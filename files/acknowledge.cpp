@@ -47,6 +47,13 @@ void wait_acknowledgement(int release_after) {
     dos_key_flush();
 }
 
+int ask_question(const char* question) {
+    print_status_line(question);
+    wait_buttons_released();
+    dos_key_flush();
+    return wait_click_or_key();
+}
+
 void acknowledge_file_message(int message) {
     const FileMessageText& m = file_message_texts[message];
     char text[message_bytes];

@@ -1,5 +1,5 @@
 // The messages of the pattern file's operations on the status line, each
-// acknowledged by a button or a key.
+// acknowledged by a button or a key, and the yes/no questions asked there.
 #pragma once
 
 enum FileMessage {
@@ -20,3 +20,10 @@ void acknowledge_file_message(int message);
 // With release_after 1 it also waits for the buttons to come up again before
 // the key buffer is emptied the second time.
 void wait_acknowledgement(int release_after);
+
+// A yes/no question on the status line: shows it, waits until both buttons
+// are up and empties the key buffer, so that no key typed before the
+// question was seen (with the press that brought it up, or while that press
+// was held) answers it, then gives what wait_click_or_key gives. The caller
+// reads the buttons for the answer.
+int ask_question(const char* question);

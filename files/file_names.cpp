@@ -34,7 +34,7 @@ int file_exists(const char* name) {
     return dos_file_kind(name) != dos_no_file;
 }
 
-int backup_name(const char* path, char* out, int size) {
+int name_with_extension(const char* path, const char* extension, char* out, int size) {
     int length = static_cast<int>(strlen(path));
     int last = 0;  // where the last component starts
     for (int i = 0; i < length; i++) {
@@ -42,13 +42,17 @@ int backup_name(const char* path, char* out, int size) {
     }
     const char* dot = strrchr(path + last, '.');
     int keep = dot ? static_cast<int>(dot - path) + 1 : length;
-    int n = snprintf(out, static_cast<size_t>(size), "%.*s%s%s", keep, path, dot ? "" : ".",
-                     backup_extension);
+    int n =
+        snprintf(out, static_cast<size_t>(size), "%.*s%s%s", keep, path, dot ? "" : ".", extension);
     if (n < 0 || n >= size) {
         if (size > 0) out[0] = 0;
         return 0;
     }
     return 1;
+}
+
+int backup_name(const char* path, char* out, int size) {
+    return name_with_extension(path, backup_extension, out, size);
 }
 
 int make_backup(const char* path) {
@@ -59,10 +63,14 @@ int make_backup(const char* path) {
     if (strcmp(name, path) == 0) return 0;
     // Only a file has a content to keep (a device or a directory has none).
     if (dos_file_kind(path) != dos_regular_file) return 0;
+    // A file that this user may not write is not saved over either, and the
+    // disk stays as it was.
+    if (dos_file_protected(path)) return 0;
     FILE* in = dos_fopen(path, "r");
     if (!in) return 0;
+    // The copy is as private as the file it copies, never more open.
     FileReplacement out;
-    if (replacement_open(&out, name) != replace_opened) {
+    if (replacement_open(&out, name, path) != dos_write_opened) {
         fclose(in);
         return 0;
     }

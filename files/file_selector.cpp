@@ -129,10 +129,7 @@ static void clear_name_field() {
 // The overwrite question: a right click or Esc says no, a left click or
 // Enter yes.
 static int overwrite_confirmed() {
-    wait_buttons_released();
-    dos_key_flush();
-    print_status_line(sjis("上書きしますか？(YES -> 左 NO -> 右)"));
-    int k = wait_click_or_key();
+    int k = ask_question(sjis("上書きしますか？(YES -> 左 NO -> 右)"));
     if (right_button() || k == char_esc) {
         wait_buttons_released();
         dos_key_flush();

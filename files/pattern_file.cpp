@@ -7,7 +7,9 @@
 
 #include "editor/pattern_store.h"
 #include "files/acknowledge.h"
+#include "files/error_lines.h"
 #include "files/file_replace.h"
+#include "files/recovery_copy.h"
 #include "machine/machine.h"
 
 enum {
@@ -21,8 +23,6 @@ enum {
     read_block_bytes = 512,
     no_char = -2,        // nothing put back (EOF itself may be)
     number_cap = 10000,  // larger numbers read as this: out of range in any case
-    row_text_bytes = char_side + 1,
-    char_text_bytes = char_side * row_text_bytes + 1,  // 32 rows and the empty line
 };
 
 static const char* const section_keywords[section_keyword_count] = {"palette", "bitdata"};
@@ -240,50 +240,92 @@ int read_pattern_file(const char* path, int mode, PatternProblemHandler problem)
     return read;
 }
 
-static void write_pattern_text(FILE* out) {
-    fputs("\n.palette\n\n", out);
-    for (int i = 0; i < level_count; i++) {
-        const int16_t* rgb = pattern_set.palette[i];
-        fprintf(out, "%2d,%2d,%2d,%2d\n", i, rgb[0], rgb[1], rgb[2]);
+// The text of a save as the file holds it, DOS line ends and all.
+struct TextOut {
+    char* at;
+    char* end;
+    int overflow;
+};
+
+static void put_text(TextOut& out, const char* text) {
+    for (; *text; text++) {
+        if (*text == '\n') {
+            if (out.at == out.end) break;
+            *out.at++ = '\r';
+        }
+        if (out.at == out.end) break;
+        *out.at++ = *text;
     }
-    fputs("\n/\n\n.bitdata\n\n", out);
+    if (*text) out.overflow = 1;
+}
+
+int format_pattern_text(char* out, int size) {
     int count = save_count;
     if (count < 0) count = 0;
     if (count > file_char_count) count = file_char_count;
-    char text[char_text_bytes];
+    TextOut text = {out, out + size, 0};
+    put_text(text, "\n.palette\n\n");
+    for (int i = 0; i < level_count; i++) {
+        const int16_t* rgb = pattern_set.palette[i];
+        char line[32];
+        snprintf(line, sizeof line, "%2d,%2d,%2d,%2d\n", i, rgb[0], rgb[1], rgb[2]);
+        put_text(text, line);
+    }
+    put_text(text, "\n/\n\n.bitdata\n\n");
+    char row[char_side + 2];
     for (int slot = 0; slot < count; slot++) {
         // The file holds rows, the store columns.
         for (int y = 0; y < char_side; y++) {
-            char* row = text + y * row_text_bytes;
             for (int x = 0; x < char_side; x++) row[x] = hex_digits[char_dot(slot, x, y) & 15];
             row[char_side] = '\n';
+            row[char_side + 1] = 0;
+            put_text(text, row);
         }
-        text[char_text_bytes - 1] = '\n';
-        fwrite(text, 1, sizeof text, out);
+        put_text(text, "\n");
     }
-    fputs("/\n", out);
+    put_text(text, "/\n");
+    return text.overflow ? -1 : static_cast<int>(text.at - out);
 }
 
-int save_pattern_file(const char* path) {
-    FileReplacement out;
-    int opened = replacement_open(&out, path);
-    if (opened != replace_opened) {
-        return opened == replace_is_directory ? pattern_is_directory : pattern_cannot_open;
+// The text of the save being written.
+static char save_text[pattern_text_max_bytes];
+
+int save_pattern_file(const char* path, int how, const char* like) {
+    int length = format_pattern_text(save_text, sizeof save_text);
+    if (length < 0) return pattern_write_failed;
+    switch (write_whole_file(path, save_text, length, how, like)) {
+        case file_written:
+            return pattern_saved;
+        case file_write_failed:
+            return pattern_write_failed;
+        case dos_write_is_directory:
+            return pattern_is_directory;
+        case dos_write_exists:
+            return pattern_name_taken;
+        case dos_write_bad_name:
+            return pattern_bad_name;
+        default:
+            return pattern_cannot_open;
     }
-    write_pattern_text(out.stream);
-    return replacement_close(&out, 1) ? pattern_saved : pattern_write_failed;
 }
 
 int write_pattern_file() {
     int saved = save_pattern_file(save_path);
-    int message = message_save_cannot_write;
-    if (saved == pattern_saved) message = message_saved;
-    if (saved == pattern_cannot_open) message = message_save_cannot_open;
+    int message = message_save_cannot_open;
+    if (saved == pattern_saved) {
+        message = message_saved;
+        remember_saved_set();
+    }
+    if (saved == pattern_is_directory || saved == pattern_write_failed) {
+        message = message_save_cannot_write;
+    }
+    if (saved == pattern_bad_name) report_bad_name(save_path);
     acknowledge_file_message(message);
     return saved == pattern_saved;
 }
 
 void load_pattern_file() {
     int read = read_pattern_file(load_path, read_palette_and_images);
+    if (read) remember_saved_set();
     acknowledge_file_message(read ? message_loaded : message_load_cannot_open);
 }

@@ -22,16 +22,30 @@ typedef void (*PatternProblemHandler)(int problem, int line);
 // 0 when the file cannot be opened or read, 1 otherwise (whatever its content).
 // A handler, when given, hears of every problem in the file.
 int read_pattern_file(const char* path, int mode, PatternProblemHandler problem = nullptr);
+// The bytes of a pattern file of count characters.
+constexpr int pattern_text_bytes(int count) {
+    return 244 + 1090 * count;
+}
+enum { pattern_text_max_bytes = pattern_text_bytes(27) };
+// The text that a save writes (the palette and slots 0..save_count-1, with
+// DOS line ends) into out; its length, or -1 when it does not fit size bytes.
+int format_pattern_text(char* out, int size);
+
 // What save_pattern_file gives.
 enum {
     pattern_saved = 1,
-    pattern_cannot_open = 0,    // no file could be created under the name
+    pattern_cannot_open = 0,    // no file could be made under the name, or it may not be written
     pattern_is_directory = -1,  // the name is a directory
     pattern_write_failed = -2,  // the text could not be written; the old file stays
+    pattern_bad_name = -3,      // the name cannot be a file name of the host
+    pattern_name_taken = -4,    // a new file was asked for, and the name is taken
 };
-// Writes the palette and slots 0..save_count-1 to path, replacing the file
-// only once the whole text is written. Shows nothing.
-int save_pattern_file(const char* path);
+// Writes the text of a save to path, replacing the file only once the whole
+// text is written (how: machine.h's dos_replace, 0), or as a new file only
+// (dos_new_file).
+// like, when given, names a file whose permissions the new one may not go
+// beyond. Shows nothing.
+int save_pattern_file(const char* path, int how = 0, const char* like = nullptr);
 // save_pattern_file on save_path, with the outcome told to the user on the
 // status line: 1 when the file was written, 0 when it was not.
 int write_pattern_file();

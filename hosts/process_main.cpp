@@ -32,28 +32,97 @@ static void on_host_signal(int signal_number) {
     terminal_break = 1;
 }
 
-static long setting(const char* name, long fallback) {
-    const char* v = getenv(name);
-    if (!v || !*v) return fallback;
-    char* end;
-    long n = strtol(v, &end, 10);
-    return (*end || n < 0) ? fallback : n;
+// The settings, each with what it takes: one of a few words, or a whole
+// number within a range. An empty value is no setting. A value outside its
+// range ends the process before anything has happened, rather than letting
+// the machine run on a value it was never meant for.
+struct SettingRow {
+    const char* name;
+    const char* const* words;  // the words it takes, up to a nullptr; or none
+    long low, high;            // else the range of a number
+    const char* takes;         // what it takes, as the refusal says it
+};
+
+static const char* const host_words[] = {"headless", "window", nullptr};
+static const char* const mouse_words[] = {"ms", "nec", "none", nullptr};
+
+static const SettingRow setting_rows[] = {
+    {"ZIRED_HOST", host_words, 0, 0, "headless or window"},
+    {"ZIRED_MOUSE", mouse_words, 0, 0, "ms, nec or none"},
+    {"ZIRED_SCALE", nullptr, 1, 8, "a whole number from 1 to 8"},
+    {"ZIRED_MOUSE_CAPTURE", nullptr, 0, 1, "0 or 1"},
+    {"ZIRED_MEASURE", nullptr, 0, 1, "0 or 1"},
+    {"ZIRED_WRITE_US", nullptr, 0, 1000, "a whole number of microseconds from 0 to 1000"},
+    {"ZIRED_DOS_MEMORY", nullptr, 0, 655360, "a number of bytes from 0 to 655360"},
+    {"ZIRED_KIT_MEMORY", nullptr, 0, 655360, "a number of bytes from 0 to 655360"},
+};
+
+// Decimal digits alone, within the range.
+static int number_within(const char* v, long low, long high, long* out) {
+    long n = 0;
+    for (const char* p = v; *p; p++) {
+        if (*p < '0' || *p > '9') return 0;
+        n = n * 10 + (*p - '0');
+        if (n > high) return 0;
+    }
+    *out = n;
+    return n >= low;
 }
 
-// The program file's path in Shift_JIS; a character without a Shift_JIS form
-// shows as "?", since the path is only shown.
-static int program_path(char* out, int size) {
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return snprintf(out, static_cast<size_t>(size), "zired");
-    path[n] = 0;
+static int is_one_of(const char* v, const char* const* words) {
+    for (const char* const* w = words; *w; w++) {
+        if (strcmp(*w, v) == 0) return 1;
+    }
+    return 0;
+}
+
+// 1 when every setting given is one its row takes; else says which is not.
+static int settings_valid() {
+    for (const SettingRow& row : setting_rows) {
+        const char* v = getenv(row.name);
+        if (!v || !*v) continue;
+        long n;
+        int valid = row.words ? is_one_of(v, row.words) : number_within(v, row.low, row.high, &n);
+        if (!valid) {
+            fprintf(stderr, "zired: %s is %s, not '%s'\n", row.name, row.takes, v);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// A setting's value, known to be valid, or the fallback when it is not set.
+static long setting(const char* name, long fallback) {
+    const char* v = getenv(name);
+    return v && *v ? strtol(v, nullptr, 10) : fallback;
+}
+
+static int setting_is(const char* name, const char* word) {
+    const char* v = getenv(name);
+    return v && strcmp(v, word) == 0;
+}
+
+// On the machine, -i told the program that an NEC driver was installed, so
+// that it need not look for one; here the machine provides that driver, unless
+// ZIRED_MOUSE names one. The option is a word that starts with "-i".
+static int no_mouse_check_asked(int argc, char** argv) {
+    for (int i = 1; i < argc; i++) {
+        if (argv[i][0] == '-' && (argv[i][1] == 'i' || argv[i][1] == 'I')) return 1;
+    }
+    return 0;
+}
+
+// Text in Shift_JIS where a character without a Shift_JIS form becomes "?":
+// the bytes written (a NUL follows them), or -1 when they do not fit.
+static int sjis_or_marks(const char* utf8, char* out, int size) {
     int used = 0;
-    for (const char* p = path; *p && used < size - 3;) {
+    for (const char* p = utf8; *p;) {
         int length = 1;
         unsigned char c = static_cast<unsigned char>(*p);
         if (c >= 0xC0) length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
         char one[5] = {0};
         for (int i = 0; i < length && p[i]; i++) one[i] = p[i];
+        if (size - used < 3) return -1;
         int written = utf8_to_sjis(one, out + used, size - used);
         if (written <= 0) {
             out[used] = '?';
@@ -66,26 +135,50 @@ static int program_path(char* out, int size) {
     return used;
 }
 
+// The program file's path in Shift_JIS, with marks for what it cannot hold,
+// since the path is only shown.
+static int program_path(char* out, int size) {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return snprintf(out, static_cast<size_t>(size), "zired");
+    path[n] = 0;
+    int used = sjis_or_marks(path, out, size);
+    return used < 0 ? snprintf(out, static_cast<size_t>(size), "zired") : used;
+}
+
+// A command-line word in Shift_JIS: the bytes written, or -1 after saying
+// why the word cannot be taken. The program reads options only, and an
+// option may name a file, so an option has to be written exactly; any other
+// word is passed over, and so may keep marks for what Shift_JIS lacks.
+static int command_word(const char* word, char* out, int size) {
+    int n = word[0] == '-' ? utf8_to_sjis(word, out, size) : sjis_or_marks(word, out, size);
+    if (n >= 0) return n;
+    if (word[0] == '-' && sjis_or_marks(word, out, size) >= 0) {
+        fprintf(stderr, "zired: the option '%s' cannot be written in Shift_JIS\n", word);
+    } else {
+        fprintf(stderr, "zired: the command line is too long\n");
+    }
+    return -1;
+}
+
 int main(int argc, char** argv) {
+    if (!settings_valid()) return 2;
     machine_reset();
     machine_clock.write_ns = setting("ZIRED_WRITE_US", 10) * 1000;
+    if (setting_is("ZIRED_MOUSE", "none")) mouse_install(0, 0);
+    if (setting_is("ZIRED_MOUSE", "nec")) mouse_install(1, 1);
     const char* mouse_kind = getenv("ZIRED_MOUSE");
-    if (mouse_kind && strcmp(mouse_kind, "none") == 0) mouse_install(0, 0);
-    if (mouse_kind && strcmp(mouse_kind, "nec") == 0) mouse_install(1, 1);
+    if ((!mouse_kind || !*mouse_kind) && no_mouse_check_asked(argc, argv)) mouse_install(1, 1);
     dos_memory_limit(setting("ZIRED_DOS_MEMORY", 480 * 1024));
     kit_memory_limit(setting("ZIRED_KIT_MEMORY", -1));
 
-    const char* kind = getenv("ZIRED_HOST");
     int started;
-    if (kind && strcmp(kind, "headless") == 0) {
+    if (setting_is("ZIRED_HOST", "headless")) {
         host = &headless_host;
         started = headless_start(getenv("ZIRED_SCRIPT"), getenv("ZIRED_AUDIO_OUT"));
-    } else if (!kind || !*kind || strcmp(kind, "window") == 0) {
+    } else {
         host = &window_host;
         started = window_start(getenv("ZIRED_SCRIPT"), getenv("ZIRED_RECORD"), argc, argv);
-    } else {
-        fprintf(stderr, "zired: ZIRED_HOST is headless or window, not '%s'\n", kind);
-        return 2;
     }
     if (started != 0) return started;
 
@@ -95,6 +188,7 @@ int main(int argc, char** argv) {
     action.sa_handler = on_host_signal;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 
     if (argc > argument_limit) {
         fprintf(stderr, "zired: too many arguments\n");
@@ -103,11 +197,8 @@ int main(int argc, char** argv) {
     int used = program_path(argument_pool, argument_bytes / 4) + 1;
     arguments[0] = argument_pool;
     for (int i = 1; i < argc; i++) {
-        int n = utf8_to_sjis(argv[i], argument_pool + used, argument_bytes - used);
-        if (n < 0) {
-            fprintf(stderr, "zired: the argument '%s' cannot be written in Shift_JIS\n", argv[i]);
-            return 1;
-        }
+        int n = command_word(argv[i], argument_pool + used, argument_bytes - used);
+        if (n < 0) return 1;
         arguments[i] = argument_pool + used;
         used += n + 1;
     }

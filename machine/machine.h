@@ -61,21 +61,40 @@ void text_vram_write(const char* bytes, int length, uint8_t attribute);
 void text_cursor_set(int column, int row);  // 1-based
 uint8_t console_attribute();
 
-// Files. Names are Shift_JIS with "\" or "/" separating directories. Mode
-// "r" and "w" are DOS text (CR dropped and Ctrl-Z ending the text on reading,
-// LF written as CR LF); "rb" and "wb" are binary. An "x" after "w" creates a
-// new file only and fails when the name is taken.
+// Files. Names are Shift_JIS with "\" or "/" separating directories; the
+// host file layer (machine/dos/host_files.h) does the work. Only an existing
+// regular file can be opened for reading, and the open never waits: a FIFO,
+// socket, device or directory cannot be opened. Mode "r" is DOS text (CR
+// dropped and Ctrl-Z ending the text), "rb" binary.
 FILE* dos_fopen(const char* name, const char* mode);
 enum DosFileKind { dos_no_file = 0, dos_regular_file = 1, dos_directory = 2, dos_device = 3 };
-int dos_file_kind(const char* name);               // what the name denotes
-int dos_rename(const char* from, const char* to);  // 0 or -1
-int dos_remove(const char* name);                  // 0 or -1
-// The file that a write to the name reaches: a link comes back as the name of
-// the file it stands for, any other name as it was given. 0, or -1 when the
-// link cannot be followed or the result does not fit out_size bytes.
-int dos_true_name(const char* name, char* out, int out_size);
-// Mode bits of an existing file, for a file that replaces it.
-int dos_copy_file_mode(const char* from, const char* to);
+int dos_file_kind(const char* name);  // what the name denotes
+int dos_remove(const char* name);     // 0 or -1
+// 1 when the name is an existing file that this user may not write.
+int dos_file_protected(const char* name);
+
+// Files written whole (see host_files.h): dos_replace puts a new text in the
+// place of the file only once all of it is written, keeping what the user
+// set on the file; dos_new_file creates a file that is not there yet. Mode
+// "w" is DOS text (LF written as CR LF), "wb" binary. like, when given,
+// names a file whose permissions the new one may not go beyond.
+enum DosWriteHow { dos_replace = 0, dos_new_file = 1 };
+enum DosWriteOutcome {
+    dos_write_opened = 1,
+    dos_write_cannot_create = 0,  // no such directory, no room for a file
+    dos_write_is_directory = -1,
+    dos_write_protected = -2,  // the file is there and this user may not write it
+    dos_write_special = -3,    // a FIFO, socket or block device
+    dos_write_exists = -4,     // dos_new_file, and the name is taken
+    dos_write_bad_name = -5,   // the name cannot become a file name of the host
+};
+// A DosWriteOutcome; *stream is open for writing when it is dos_write_opened,
+// and nothing on disk has changed otherwise.
+int dos_write_open(const char* name, const char* mode, int how, const char* like, FILE** stream);
+// Closes a stream of dos_write_open: 1 when, with keep 1, everything was
+// written and the file is in its place; 0 when the file was not written (the
+// old one stays, unless it was written in place).
+int dos_write_close(FILE* stream, int keep);
 
 // Far memory: whole paragraphs from the free conventional memory.
 void* dos_alloc(long bytes);  // nullptr when there is not enough

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/pattern_file.h"
+
 enum { max_sheet_scale = 16, status_ok = 0, status_failed = 1, status_usage = 2 };
 
 struct CommandLine {
@@ -21,13 +23,19 @@ int fail(const std::string& message);
 // Prints the failure and the usage to stderr; status 2.
 int usage_error(const std::string& message);
 
-struct FoundProblem {
-    int problem;  // a PatternProblem
-    int line;
+// The problems that the latest read_pattern_set passed over: how many of
+// each kind, and the lines of the first few of each.
+enum { problems_kept_per_kind = 10 };
+struct ProblemTally {
+    long long count[pattern_problem_count];
+    int lines[pattern_problem_count][problems_kept_per_kind];
+    long long total;
 };
-// The problems that the latest read_pattern_set passed over.
-extern std::vector<FoundProblem> found_problems;
+extern ProblemTally found_problems;
 const char* problem_text(int problem);
+// The kept problems in the order of their lines, each as "line N: text",
+// then one "and N more: text" for each kind that had more.
+std::vector<std::string> problem_lines();
 // Reads the pattern file (a UTF-8 name) with its palette into the store.
 std::string read_pattern_set(const std::string& path);
 

@@ -21,18 +21,15 @@ struct ExampleFile {
     std::vector<uint8_t> bytes;
 };
 
-// demo.ptn as the program's writer writes it, by way of a file beside it.
-std::string demo_pattern_file(const std::string& dir, std::vector<uint8_t>* out) {
+// demo.ptn as the program's writer writes it.
+std::string demo_pattern_file(std::vector<uint8_t>* out) {
     put_demo_set();
     save_count = file_char_count;
-    std::string temp = dir + "/demo.ptn.ptntool-new";
-    std::string name;
-    std::string failure = to_sjis_name(temp, &name);
-    if (!failure.empty()) return failure;
-    if (save_pattern_file(name.c_str()) != pattern_saved) return "cannot write " + temp;
-    failure = load_file(temp, 1 << 20, out);
-    remove(temp.c_str());
-    return failure;
+    out->resize(pattern_text_max_bytes);
+    int length = format_pattern_text(reinterpret_cast<char*>(out->data()), int(out->size()));
+    if (length < 0) return "the demo set does not fit a pattern file";
+    out->resize(size_t(length));
+    return "";
 }
 
 std::string mag_file(const Canvas& canvas, const char* comment, std::vector<uint8_t>* out) {
@@ -54,7 +51,7 @@ int run_make_examples(const CommandLine& line) {
     files[3].name = "vodad.efs";
     // The same set under the name the editor opens when it is given none.
     files[4].name = "vodad.ptn";
-    std::string failure = demo_pattern_file(dir, &files[0].bytes);
+    std::string failure = demo_pattern_file(&files[0].bytes);
     if (failure.empty())
         failure = mag_file(editor_background(), "ZireD editor background", &files[1].bytes);
     if (failure.empty()) failure = mag_file(splash_picture(), "ZireD splash", &files[2].bytes);

@@ -1,8 +1,5 @@
 // Files of the host: binary files replaced whole, names in Shift_JIS for the
-// program's file functions, and the pattern file read with its problems and
-// saved with its backup.
-#include <unistd.h>
-
+// program's file functions, and the pattern file saved with its backup.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +8,7 @@
 #include "files/file_names.h"
 #include "files/pattern_file.h"
 #include "formats/sjis.h"
+#include "machine/dos/host_files.h"
 #include "machine/machine.h"
 #include "ptntool/commands.h"
 #include "ptntool/tool.h"
@@ -21,23 +19,54 @@ void warn(const std::string& message) {
     fprintf(stderr, "ptntool: warning: %s\n", message.c_str());
 }
 
-std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::string temp = path + ".ptntool-new";
-    FILE* file = fopen(temp.c_str(), "wb");
-    if (!file) return "cannot write " + path + ": " + strerror(errno);
-    bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written &= fclose(file) == 0;
-    if (!written || rename(temp.c_str(), path.c_str()) != 0) {
-        std::string why = strerror(errno);
-        remove(temp.c_str());
-        return "cannot write " + path + ": " + why;
+// Why a file could not be written, as the user reads it.
+static std::string write_refusal(const std::string& path, int outcome) {
+    switch (outcome) {
+        case host_write_is_directory:
+            return path + " is a directory";
+        case host_write_protected:
+            return "cannot write " + path + ": you may not write that file (" + strerror(errno) +
+                   "); it is left as it was";
+        case host_write_special:
+            return path + " is no regular file; nothing was written";
+        default:
+            return "cannot write " + path + ": " + strerror(errno);
     }
-    return "";
+}
+
+std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+    HostWrite w;
+    int outcome = host_write_open(&w, path.c_str(), host_replace);
+    if (outcome != host_write_opened) return write_refusal(path, outcome);
+    bool written = fwrite(bytes.data(), 1, bytes.size(), w.stream) == bytes.size();
+    int in_place = w.in_place;
+    if (host_write_close(&w, written)) return "";
+    std::string why = strerror(errno);
+    if (in_place) return "cannot write " + path + ": " + why + "; the file may be damaged";
+    return "cannot write " + path + ": " + why + "; the file is left as it was";
+}
+
+FILE* open_input(const std::string& path, std::string* failure) {
+    FILE* file = host_open_read(path.c_str());
+    if (file) return file;
+    int why = errno;
+    switch (host_file_kind(path.c_str())) {
+        case host_directory:
+            *failure = path + " is a directory";
+            break;
+        case host_special_file:
+            *failure = "cannot open " + path + ": it is no regular file (a device, FIFO or socket)";
+            break;
+        default:
+            *failure = "cannot open " + path + ": " + strerror(why);
+    }
+    return nullptr;
 }
 
 std::string load_file(const std::string& path, size_t max_size, std::vector<uint8_t>* out) {
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) return "cannot open " + path + ": " + strerror(errno);
+    std::string failure;
+    FILE* file = open_input(path, &failure);
+    if (!file) return failure;
     out->clear();
     uint8_t block[65536];
     size_t got;
@@ -60,45 +89,15 @@ std::string to_sjis_name(const std::string& name, std::string* out) {
     return "";
 }
 
-static const char* const problem_texts[pattern_problem_count] = {
-    "a row holds a character that is no hexadecimal digit (read as colour 0)",
-    "a row is shorter than 32 dots (the missing dots are colour 0)",
-    "a row is longer than 32 dots (the rest of it is dropped)",
-    "a palette index or level outside 0 to 15 (the entry is not taken)",
-    "palette text that is no entry of four numbers (passed over)",
-    "the file ends inside a character (the character is not taken)",
-    "a line that starts with \".\" but names no section (passed over)",
-};
-
-const char* problem_text(int problem) {
-    return problem_texts[problem];
-}
-
-std::vector<FoundProblem> found_problems;
-
-static void keep_problem(int problem, int line) {
-    found_problems.push_back({problem, line});
-}
-
-std::string read_pattern_set(const std::string& path) {
-    std::string name;
-    std::string failure = to_sjis_name(path, &name);
-    if (!failure.empty()) return failure;
-    found_problems.clear();
-    if (!read_pattern_file(name.c_str(), read_palette_and_images, keep_problem)) {
-        return "cannot read " + path;
-    }
-    return "";
-}
-
 std::string save_pattern_set(const std::string& path, int count) {
-    std::string name;
-    std::string failure = to_sjis_name(path, &name);
-    if (!failure.empty()) return failure;
-    int kind = dos_file_kind(name.c_str());
-    if (kind == dos_directory) return path + " is a directory";
-    if (kind == dos_regular_file) {
+    int kind = host_file_kind(path.c_str());
+    if (kind == host_directory) return path + " is a directory";
+    if (host_file_protected(path.c_str())) return write_refusal(path, host_write_protected);
+    if (kind == host_regular_file) {
         // The file that is there is kept as its .bak copy, as the editor does.
+        std::string name;
+        std::string failure = to_sjis_name(path, &name);
+        if (!failure.empty()) return failure + "; no backup could be kept, nothing was written";
         char backup[path_field_bytes];
         if (!backup_name(name.c_str(), backup)) {
             return "the name " + path + " is too long for a backup beside it; nothing was written";
@@ -111,14 +110,8 @@ std::string save_pattern_set(const std::string& path, int count) {
         }
     }
     save_count = int16_t(count);
-    switch (save_pattern_file(name.c_str())) {
-        case pattern_saved:
-            return "";
-        case pattern_is_directory:
-            return path + " is a directory";
-        case pattern_cannot_open:
-            return "cannot create " + path;
-        default:
-            return "cannot write " + path + "; the file is left as it was";
-    }
+    std::vector<uint8_t> text(pattern_text_max_bytes);
+    int length = format_pattern_text(reinterpret_cast<char*>(text.data()), int(text.size()));
+    text.resize(size_t(length));
+    return save_file(path, text);
 }

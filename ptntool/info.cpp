@@ -47,17 +47,15 @@ int run_info(const CommandLine& line) {
         if (pattern_set.char_images[slot].dots[0] != dot_not_given) characters = slot + 1;
     }
     printf("characters: %d\n", characters);
-    if (found_problems.empty()) {
+    if (found_problems.total == 0) {
         printf("problems: none\n");
         return status_ok;
     }
-    printf("problems: %zu\n", found_problems.size());
-    for (const FoundProblem& p : found_problems) {
-        printf("  line %d: %s\n", p.line, problem_text(p.problem));
-    }
+    printf("problems: %s\n", grouped(found_problems.total).c_str());
+    for (const std::string& text : problem_lines()) printf("  %s\n", text.c_str());
     if (line.options.count("--strict")) {
-        return fail(path + " has " + std::to_string(found_problems.size()) +
-                    (found_problems.size() == 1 ? " problem" : " problems"));
+        return fail(path + " has " + grouped(found_problems.total) +
+                    (found_problems.total == 1 ? " problem" : " problems"));
     }
     return status_ok;
 }

@@ -19,8 +19,9 @@ struct Command {
 static const Command commands[] = {
     {"info", 1, "", "--strict", run_info, "info FILE.ptn [--strict]"},
     {"export", 2, "--scale", "", run_export, "export FILE.ptn OUT.png [--scale N]"},
-    {"import", 2, "--count", "", run_import, "import IN.png OUT.ptn [--count N]"},
-    {"png2mag", 2, "", "", run_png2mag, "png2mag IN.png OUT.mag"},
+    {"import", 2, "--count", "--keep-palette", run_import,
+     "import IN.png OUT.ptn [--count N] [--keep-palette]"},
+    {"png2mag", 2, "--palette", "", run_png2mag, "png2mag IN.png OUT.mag [--palette FILE.ptn]"},
     {"mag2png", 2, "", "", run_mag2png, "mag2png IN.mag OUT.png"},
     {"make-examples", 1, "", "--force", run_make_examples, "make-examples DIR [--force]"},
 };
@@ -34,21 +35,28 @@ static const char usage_text[] =
     "  export FILE.ptn OUT.png [--scale N]\n"
     "      write the characters as an indexed PNG sheet of 7 x 4 cells of 32 x 32\n"
     "      (224 x 128), each dot N x N (1 to 16)\n"
-    "  import IN.png OUT.ptn [--count N]\n"
-    "      read a sheet back (any whole scale) and write N characters (1 to 27,\n"
-    "      default 27); an existing OUT.ptn is kept as OUT.bak\n"
-    "  png2mag IN.png OUT.mag\n"
+    "  import IN.png OUT.ptn [--count N] [--keep-palette]\n"
+    "      read a sheet back (any whole scale) and write N characters (1 to 27;\n"
+    "      by default as many as OUT.ptn holds, 27 for a new file); an existing\n"
+    "      OUT.ptn is kept as OUT.bak; --keep-palette refuses a sheet with a colour\n"
+    "      that is not in the palette of OUT.ptn\n"
+    "  png2mag IN.png OUT.mag [--palette FILE.ptn]\n"
+    "      convert a picture of up to 640 x 400 in at most 16 colours; --palette\n"
+    "      numbers its colours as that pattern file's palette has them\n"
     "  mag2png IN.mag OUT.png\n"
-    "      convert a picture of up to 640 x 400 in at most 16 colours\n"
+    "      convert a MAG picture; of a larger one, the top left 640 x 400\n"
     "  make-examples DIR [--force]\n"
     "      write the example set: demo.ptn and the same as vodad.ptn, zired.mag,\n"
     "      rokum.mag, vodad.efs; --force replaces files of those names that differ\n"
     "\n"
-    "A PNG is an indexed picture whose dots use palette entries 0 to 15, or an RGB\n"
-    "picture of at most 16 colours. Levels are 4-bit: 8-bit values are rounded.\n"
-    "An RGB sheet takes the colour numbers of the OUT.ptn it replaces when all its\n"
-    "colours are in that palette; otherwise the colour of the work slot's cell (the\n"
-    "last one) is colour 0 and the others are numbered as they first appear.\n";
+    "A PNG may be indexed, RGB or RGBA. Levels are 4-bit: 8-bit values are rounded,\n"
+    "and colours are told apart by their levels. A fully transparent dot is colour\n"
+    "0; a partly transparent one is refused. When every colour of a sheet is in\n"
+    "the palette of the OUT.ptn it replaces, each dot takes its colour's number\n"
+    "there and the palette stays. Otherwise an indexed sheet keeps its indices\n"
+    "and its first 16 entries, an RGB sheet is numbered as its colours first\n"
+    "appear (the work slot's cell, the last one, gives colour 0), and import\n"
+    "prints each palette entry that changed.\n";
 
 int fail(const std::string& message) {
     if (message.empty()) return status_ok;

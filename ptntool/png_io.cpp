@@ -1,15 +1,11 @@
-// PNG pictures in and out, through libpng, and the colour rules that turn a
-// PNG into a picture of the machine's 16 colours.
+// PNG pictures in and out, through libpng.
 #include <png.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <map>
 
-#include "editor/pattern_store.h"
 #include "ptntool/tool.h"
 
 namespace {
@@ -27,25 +23,28 @@ void on_png_error(png_structp png, png_const_charp text) {
 
 void on_png_warning(png_structp, png_const_charp) {}
 
-std::string dot_name(int x, int y) {
-    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-
-std::string hex_color(uint32_t rgb) {
-    char text[8];
-    snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFF);
-    return text;
-}
-
 }  // namespace
 
+uint32_t PngImage::rgba_at(size_t dot) const {
+    if (!indexed) return rgba[dot];
+    size_t index = indices[dot];
+    return palette[index] << 8 | (index < alpha.size() ? alpha[index] : 0xFF);
+}
+
 std::string load_png(const std::string& path, int max_width, int max_height, PngImage* out) {
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) return "cannot open " + path + ": " + strerror(errno);
+    std::string failure;
+    FILE* file = open_input(path, &failure);
+    if (!file) return failure;
+    failure = load_png(file, path, max_width, max_height, out);
+    fclose(file);
+    return failure;
+}
+
+std::string load_png(FILE* file, const std::string& path, int max_width, int max_height,
+                     PngImage* out) {
     uint8_t signature[8] = {};
     if (fread(signature, 1, sizeof signature, file) != sizeof signature ||
         png_sig_cmp(signature, 0, sizeof signature) != 0) {
-        fclose(file);
         return path + " is not a PNG picture";
     }
     PngErrors errors = {};
@@ -61,6 +60,9 @@ std::string load_png(const std::string& path, int max_width, int max_height, Png
     } else {
         png_init_io(png, file);
         png_set_sig_bytes(png, sizeof signature);
+        // Indices past the end of the palette are refused with their pixel
+        // named once the dots are in, not by the library on the way.
+        png_set_check_for_invalid_index(png, 0);
         png_read_info(png, info);
         int width = int(png_get_image_width(png, info));
         int height = int(png_get_image_height(png, info));
@@ -75,9 +77,9 @@ std::string load_png(const std::string& path, int max_width, int max_height, Png
             if (out->indexed) {
                 png_set_packing(png);
             } else {
-                // Everything else comes as 8-bit RGBA.
+                // Everything else comes as 8-bit RGBA, a tRNS colour as alpha 0.
                 png_set_expand(png);
-                png_set_strip_16(png);
+                png_set_scale_16(png);
                 png_set_gray_to_rgb(png);
                 png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
             }
@@ -99,6 +101,12 @@ std::string load_png(const std::string& path, int max_width, int max_height, Png
                     out->palette[size_t(i)] =
                         uint32_t(colors[i].red) << 16 | colors[i].green << 8 | colors[i].blue;
                 }
+                png_bytep alphas = nullptr;
+                int alpha_count = 0;
+                out->alpha.clear();
+                if (png_get_tRNS(png, info, &alphas, &alpha_count, nullptr) & PNG_INFO_tRNS) {
+                    out->alpha.assign(alphas, alphas + alpha_count);
+                }
             } else {
                 out->rgba.resize(size_t(width) * height);
                 for (size_t i = 0; i < out->rgba.size(); i++) {
@@ -110,93 +118,7 @@ std::string load_png(const std::string& path, int max_width, int max_height, Png
         }
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    fclose(file);
     return failure;
-}
-
-std::string png_to_picture(const std::string& path, const PngImage& png, int first_x, int first_y,
-                           Picture* out, const uint8_t (*known_levels)[3]) {
-    out->width = png.width;
-    out->height = png.height;
-    out->dots.assign(size_t(png.width) * png.height, 0);
-    for (int i = 0; i < palette_size; i++) {
-        for (int c = 0; c < 3; c++) out->levels[i][c] = uint8_t(default_palette[i][c]);
-    }
-    if (png.indexed) {
-        for (size_t i = 0; i < out->dots.size(); i++) {
-            int index = png.indices[i];
-            if (index >= palette_size) {
-                int x = int(i % size_t(png.width)), y = int(i / size_t(png.width));
-                return path + ": " + dot_name(x, y) + " has palette entry " +
-                       std::to_string(index) + "; only entries 0 to 15 can be used";
-            }
-            out->dots[i] = uint8_t(index);
-        }
-        for (size_t i = 0; i < png.palette.size() && i < palette_size; i++) {
-            uint32_t rgb = png.palette[i];
-            out->levels[i][0] = uint8_t(level_of(rgb >> 16 & 0xFF));
-            out->levels[i][1] = uint8_t(level_of(rgb >> 8 & 0xFF));
-            out->levels[i][2] = uint8_t(level_of(rgb & 0xFF));
-        }
-        return "";
-    }
-    // RGB: every fully transparent dot is one colour, shown black; a dot that
-    // is only partly transparent has no colour of the machine.
-    auto key_of = [&](size_t i) { return (png.rgba[i] & 0xFF) == 0 ? 0u : png.rgba[i]; };
-    std::map<uint32_t, int> numbers;
-    uint32_t colors[palette_size] = {};
-    auto number = [&](size_t i) -> int {
-        uint32_t key = key_of(i);
-        auto found = numbers.find(key);
-        if (found != numbers.end()) return found->second;
-        if (numbers.size() == palette_size) return -1;
-        int n = int(numbers.size());
-        numbers[key] = n;
-        colors[n] = key >> 8;
-        return n;
-    };
-    for (size_t i = 0; i < png.rgba.size(); i++) {
-        int alpha = png.rgba[i] & 0xFF;
-        if (alpha != 0 && alpha != 0xFF) {
-            return path + ": " + dot_name(int(i % size_t(png.width)), int(i / size_t(png.width))) +
-                   " is partly transparent; a dot must be opaque or fully transparent";
-        }
-    }
-    number(size_t(first_y) * png.width + first_x);
-    for (size_t i = 0; i < png.rgba.size(); i++) {
-        int n = number(i);
-        if (n < 0) {
-            int x = int(i % size_t(png.width)), y = int(i / size_t(png.width));
-            return path + " has more than 16 colours: " + dot_name(x, y) + " is a 17th, " +
-                   hex_color(png.rgba[i] >> 8);
-        }
-        out->dots[i] = uint8_t(n);
-    }
-    for (size_t n = 0; n < numbers.size(); n++) {
-        uint32_t rgb = colors[n];
-        out->levels[n][0] = uint8_t(level_of(rgb >> 16 & 0xFF));
-        out->levels[n][1] = uint8_t(level_of(rgb >> 8 & 0xFF));
-        out->levels[n][2] = uint8_t(level_of(rgb & 0xFF));
-        for (size_t m = 0; m < n; m++) {
-            if (memcmp(out->levels[m], out->levels[n], 3) == 0) {
-                warn(path + ": the colours " + hex_color(colors[m]) + " and " +
-                     hex_color(colors[n]) + " come out the same in 4-bit levels");
-            }
-        }
-    }
-    if (!known_levels) return "";
-    // Every colour an entry of the known palette: the dots take its indices.
-    int entry_of[palette_size];
-    for (size_t n = 0; n < numbers.size(); n++) {
-        entry_of[n] = -1;
-        for (int k = palette_size - 1; k >= 0; k--) {
-            if (memcmp(known_levels[k], out->levels[n], 3) == 0) entry_of[n] = k;
-        }
-        if (entry_of[n] < 0) return "";
-    }
-    for (uint8_t& dot : out->dots) dot = uint8_t(entry_of[dot]);
-    memcpy(out->levels, known_levels, sizeof out->levels);
-    return "";
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The character sheet: the 28 characters of a pattern file as one PNG of 7
 // by 4 cells of 32 x 32, laid out as the editor's selector shows them, and
 // the same sheet read back into a pattern file.
+#include <cstdio>
 #include <cstring>
 
 #include "editor/pattern_store.h"
@@ -30,8 +31,8 @@ int run_export(const CommandLine& line) {
     const std::string& in = line.words[0];
     failure = read_pattern_set(in);
     if (!failure.empty()) return fail(failure);
-    for (const FoundProblem& p : found_problems) {
-        warn(in + " line " + std::to_string(p.line) + ": " + problem_text(p.problem));
+    for (const std::string& text : problem_lines()) {
+        warn(in + (text.compare(0, 5, "line ") == 0 ? " " : ": ") + text);
     }
     Picture sheet;
     sheet.width = sheet_width;
@@ -73,27 +74,45 @@ static std::string check_blocks(const std::string& path, const Picture& picture,
     return "";
 }
 
-// The whole palette of an existing pattern file; false when the file is
-// not there or does not give every entry.
-static bool palette_of(const std::string& path, uint8_t levels[palette_size][3]) {
+// The pattern file that an import replaces, as the editor would show it.
+struct OldFile {
+    bool there = false;
+    uint8_t levels[palette_size][3];  // the editor's colours where the file gives none
+    int count = 0;                    // the characters it holds
+};
+
+enum { dot_not_given = 0xFF };
+
+static std::string read_old_file(const std::string& path, OldFile* old) {
     std::string name;
-    if (!to_sjis_name(path, &name).empty() || dos_file_kind(name.c_str()) != dos_regular_file) {
-        return false;
-    }
-    for (auto& entry : pattern_set.palette) entry[0] = -1;
-    if (!read_pattern_file(name.c_str(), read_palette)) return false;
+    std::string failure = to_sjis_name(path, &name);
+    if (!failure.empty()) return failure;
+    if (dos_file_kind(name.c_str()) != dos_regular_file) return "";
     for (int i = 0; i < palette_size; i++) {
-        if (pattern_set.palette[i][0] < 0) return false;
-        for (int c = 0; c < 3; c++) levels[i][c] = uint8_t(pattern_set.palette[i][c]);
+        for (int c = 0; c < 3; c++) pattern_set.palette[i][c] = default_palette[i][c];
     }
-    return true;
+    for (int slot = 0; slot < file_char_count; slot++) {
+        memset(pattern_set.char_images[slot].dots, dot_not_given, char_bytes);
+    }
+    if (!read_pattern_file(name.c_str(), read_palette_and_images)) {
+        return "cannot read " + path + ", the file that the sheet would replace";
+    }
+    old->there = true;
+    store_levels(old->levels);
+    // A character is stored whole or not at all, slots from 0 up.
+    for (int slot = 0; slot < file_char_count; slot++) {
+        if (pattern_set.char_images[slot].dots[0] != dot_not_given) old->count = slot + 1;
+    }
+    return "";
 }
 
 int run_import(const CommandLine& line) {
-    int count = file_char_count;
+    int count = 0;
     std::string failure = line.number("--count", 1, file_char_count, &count);
     if (!failure.empty()) return usage_error(failure);
+    bool keep_palette = line.options.count("--keep-palette") > 0;
     const std::string& in = line.words[0];
+    const std::string& out = line.words[1];
     PngImage png;
     failure = load_png(in, sheet_width * max_sheet_scale, sheet_height * max_sheet_scale, &png);
     if (!failure.empty()) return fail(failure);
@@ -102,15 +121,42 @@ int run_import(const CommandLine& line) {
         return fail(in + " is " + std::to_string(png.width) + " x " + std::to_string(png.height) +
                     "; a sheet is 224 x 128, or a whole multiple of that");
     }
-    // An RGB sheet has lost its indices. The file it replaces gives them
-    // back when the sheet's colours are all in its palette; otherwise the
-    // work slot's cell, which export leaves in colour 0, says which colour is
-    // colour 0.
-    uint8_t known[palette_size][3];
-    bool have_known = !png.indexed && palette_of(line.words[1], known);
+    std::vector<uint16_t> colors;
+    failure = read_colors(in, png, &colors);
+    OldFile old;
+    if (failure.empty()) failure = read_old_file(out, &old);
+    if (!failure.empty()) return fail(failure);
+    if (keep_palette && !old.there) {
+        return fail("--keep-palette keeps the palette of " + out + ", and there is no such file");
+    }
+
+    // The sheet's colours are the file's own when all of them are in its
+    // palette: each dot takes the number of its colour there, whatever order
+    // another tool gave the sheet. Otherwise the sheet brings its palette.
     Picture sheet;
-    failure = png_to_picture(in, png, cell_x(work_slot) * scale, cell_y(work_slot) * scale, &sheet,
-                             have_known ? known : nullptr);
+    std::vector<std::string> notes;
+    bool renumbered = true;
+    if (old.there) {
+        long misfit = number_by_palette(in, png, colors, old.levels, &sheet, &notes);
+        renumbered = misfit >= 0;
+        if (renumbered && keep_palette) {
+            return fail(in + ": " + describe_dot(png, size_t(misfit)) +
+                        ", a colour that is not in the palette of " + out +
+                        "; nothing was written");
+        }
+    }
+    if (renumbered) {
+        uint8_t base[palette_size][3];
+        if (old.there) {
+            memcpy(base, old.levels, sizeof base);
+        } else {
+            default_levels(base);
+        }
+        // Without transparent dots the work slot's cell, which export leaves
+        // in colour 0, says which colour is colour 0.
+        size_t first = size_t(cell_y(work_slot)) * scale * png.width + cell_x(work_slot) * scale;
+        failure = number_by_own_order(in, png, colors, base, first, &sheet);
+    }
     if (failure.empty()) failure = check_blocks(in, sheet, scale);
     if (!failure.empty()) return fail(failure);
     for (int i = 0; i < palette_size; i++) {
@@ -124,5 +170,24 @@ int run_import(const CommandLine& line) {
             }
         }
     }
-    return fail(save_pattern_set(line.words[1], count));
+    // The file keeps as many characters as it had; a new one, or one that
+    // held only a palette, gets all of them.
+    if (count == 0) count = old.count > 0 ? old.count : file_char_count;
+    failure = save_pattern_set(out, count);
+    if (!failure.empty()) return fail(failure);
+    for (const std::string& note : notes) warn(note);
+    if (renumbered && old.there) {
+        printf(
+            "%s: not every colour of %s is in its palette, so the sheet's own colours "
+            "are taken:\n",
+            out.c_str(), in.c_str());
+        for (int i = 0; i < palette_size; i++) {
+            const uint8_t* was = old.levels[i];
+            const uint8_t* now = sheet.levels[i];
+            if (memcmp(was, now, 3) == 0) continue;
+            printf("entry %d: %d,%d,%d -> %d,%d,%d\n", i, was[0], was[1], was[2], now[0], now[1],
+                   now[2]);
+        }
+    }
+    return status_ok;
 }

@@ -7,6 +7,7 @@
 #include "display/pages.h"
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
+#include "files/recovery_copy.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
@@ -52,6 +53,9 @@ void on_break(int signal_number) {
         break_in_shutdown = 1;
         return;
     }
+    // The break ends the editor without a question; work not yet saved is
+    // kept in a file of its own first.
+    write_recovery_copy();
     shutdown();
     dos_exit(1);
 }

@@ -11,6 +11,7 @@
 #include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
 #include "files/file_names.h"
+#include "files/recovery_copy.h"
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
@@ -199,7 +200,9 @@ int start_editor(int argc, char** argv) {
     // The pattern's own colours, also in place of a background picture's.
     load_palette_registers();
 
-    // From here on a break ends the program through the shutdown.
+    // From here on a break ends the program through the shutdown, keeping
+    // what was changed since the files were read.
+    remember_saved_set();
     dos_set_break_handler(on_break);
     keyboard_beep_mute();
     return 1;

@@ -12,8 +12,13 @@
 #   #! status: N                           the expected exit status (default 0)
 #   #! before: COMMAND                     a shell command before the run (repeatable)
 #   #! check: COMMAND                      a shell command after the run that must succeed
+#   #! as: USER                            run the program as USER (and USER's group, no
+#                                          others), for tests of file permissions, which
+#                                          root passes by; needs root and setpriv, else
+#                                          the test is skipped (status 77)
 # Commands run in the test directory with $SRC, $BUILD, $FIXTURES, $ZIRED and
-# $PTNTOOL set; the program's output is in stdout.txt and stderr.txt there.
+# $PTNTOOL set, as the user who runs the test (with "as:", the directory
+# belongs to USER); the program's output is in stdout.txt and stderr.txt there.
 set -u
 script=$1
 BUILD=$(cd "$2" && pwd)
@@ -23,6 +28,8 @@ ZIRED=$BUILD/zired
 PTNTOOL=$BUILD/ptntool
 export SRC BUILD FIXTURES ZIRED PTNTOOL
 
+# New files get the modes that the checks expect, whatever the caller's mask.
+umask 022
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zired-e2e.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 
@@ -30,13 +37,25 @@ trap 'rm -rf "$dir"' EXIT
 read_script_header "$script" || exit 1
 copy_fixtures "$dir"
 
+runner=()
+if [ -n "$as_user" ]; then
+  skip() { echo "skipped: $1"; exit 77; }
+  [ "$(id -u)" = 0 ] || skip "running as $as_user needs root, and this is $(id -un)"
+  command -v setpriv > /dev/null || skip "setpriv (util-linux) is not installed"
+  id "$as_user" > /dev/null 2>&1 || skip "there is no user $as_user"
+  runner=(setpriv --reuid="$as_user" --regid="$(id -g "$as_user")" --clear-groups)
+  chown "$as_user" "$dir"
+  "${runner[@]}" test -w "$dir" -a -x "$exe" -a -r "$script" ||
+    skip "$as_user cannot reach $dir, $exe or $script"
+fi
+
 cd "$dir"
 for c in "${befores[@]+"${befores[@]}"}"; do
   bash -c "$c" || { echo "before failed: $c"; exit 1; }
 done
 eval "set -- $args"
 env ZIRED_HOST=headless ZIRED_SCRIPT="$script" "${envs[@]+"${envs[@]}"}" \
-  timeout 120 "$exe" "$@" > stdout.txt 2> stderr.txt
+  timeout -k 10 120 "${runner[@]+"${runner[@]}"}" "$exe" "$@" > stdout.txt 2> stderr.txt
 got=$?
 if [ "$got" != "$status" ]; then
   echo "exit status $got, expected $status"

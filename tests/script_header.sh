@@ -3,12 +3,13 @@
 #
 #   read_script_header SCRIPT
 #
-# Sets program, args and status, and the arrays envs, copies, befores and
+# Sets program, args, status and as_user, and the arrays envs, copies, befores and
 # checks; exe becomes the program's path (under $BUILD).
 read_script_header() {
   program=zired
   args=""
   status=0
+  as_user=""
   envs=()
   copies=()
   befores=()
@@ -23,6 +24,7 @@ read_script_header() {
       "#! copy: "*) copies+=("${line#"#! copy: "}") ;;
       "#! before: "*) befores+=("${line#"#! before: "}") ;;
       "#! check: "*) checks+=("${line#"#! check: "}") ;;
+      "#! as: "*) as_user=${line#"#! as: "} ;;
     esac
   done < "$1"
   case "$program" in

@@ -54,15 +54,11 @@ static int place_copy_target(int width, int height, int* tx, int* ty) {
             mouse_show();
             apply_pointer_setup(setup_release);
             wait_buttons_released();
-            // Keys typed while the target was chosen belong to the tool (an
-            // Esc must not ask for the exit once the tool has ended).
-            dos_key_flush();
             clear_status_line();
             return 0;
         }
     }
     wait_buttons_released();
-    dos_key_flush();
     mouse_hide();
     erase_preview(preview.count);
     *tx = preview.previous_x;

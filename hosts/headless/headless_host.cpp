@@ -54,7 +54,7 @@ static void headless_beeper(int frequency_hz, int on) {
 static int headless_finish(int status) {
     if (active) script_player_finish();
     wav_close(machine_clock.now_ns);
-    return script_player_failed() ? 3 : status;
+    return script_player_status(status);
 }
 
 const Host headless_host = {headless_poll, headless_first_wait, headless_pointer_moved,

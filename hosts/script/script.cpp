@@ -106,7 +106,8 @@ int utf8_length(const char* p, const char* end) {
 
 class Compiler {
   public:
-    Compiler(Script* script, std::string* error) : script_(script), error_(error) {}
+    Compiler(std::vector<ScriptEvent>* events, std::string* error, int64_t now)
+        : events_(events), error_(error), now_(now) {}
 
     bool line(int number, Cursor c) {
         number_ = number;
@@ -120,16 +121,13 @@ class Compiler {
             if (!point(c, &x, &y)) return false;
             add(act_move, x, y);
         } else if (command == "glide") {
-            // A glide is one step a millisecond, each an event of its own: a
-            // minute of steps is plenty for a pointer crossing the screen.
+            // One event; the player takes its steps, one a millisecond. A
+            // minute is plenty for a pointer crossing the screen.
             if (!point(c, &x, &y) || !number_arg(c, 60'000, &t, "a glide of 0..60000 ms")) {
                 return false;
             }
-            if (t == 0) add(act_glide, x, y, 1, 1);
-            for (int i = 1; i <= t; i++) {
-                now_ += ms;
-                add(act_glide, x, y, i, t);
-            }
+            add(act_glide, x, y, t);
+            now_ += t * ms;
         } else if (command == "press" || command == "release") {
             if (!button(c, &b)) return false;
             add(command == "press" ? act_press : act_release, b);
@@ -192,7 +190,7 @@ class Compiler {
         return true;
     }
 
-    void finish() { script_->end_ns = now_; }
+    int64_t now() const { return now_; }
 
   private:
     bool expect(Cursor& c) {
@@ -269,36 +267,58 @@ class Compiler {
     }
     void add(ScriptAction action, int a = 0, int b = 0, int c = 0, int d = 0,
              const std::string& text = std::string()) {
-        script_->events.push_back(ScriptEvent{now_, action, number_, a, b, c, d, text});
+        events_->push_back(ScriptEvent{now_, action, number_, a, b, c, d, text});
     }
     bool fail(const std::string& why) {
         *error_ = "script line " + std::to_string(number_) + ": " + why;
         return false;
     }
 
-    Script* script_;
+    std::vector<ScriptEvent>* events_;
     std::string* error_;
-    int64_t now_ = 0;
+    int64_t now_;
     int number_ = 0;
 };
 
 }  // namespace
 
+// A line holds one command: a long text to type or a long comment fits, and
+// no line gives the player more events at once than a few thousand.
+static const size_t line_bytes_limit = 4096;
+
+ScriptReader script_reader(const char* text, size_t length) {
+    return ScriptReader{text, length, 0, 0, 0};
+}
+
+int script_read_line(ScriptReader* reader, std::vector<ScriptEvent>* events, std::string* error) {
+    if (reader->offset >= reader->length) return 0;
+    const char* p = reader->text + reader->offset;
+    const char* end = reader->text + reader->length;
+    const char* line_end = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (!line_end) line_end = end;
+    const char* stop = line_end;
+    if (stop > p && stop[-1] == '\r') stop--;
+    reader->line++;
+    reader->offset = static_cast<size_t>((line_end < end ? line_end + 1 : end) - reader->text);
+    if (static_cast<size_t>(stop - p) > line_bytes_limit) {
+        *error = "script line " + std::to_string(reader->line) + ": the line is longer than " +
+                 std::to_string(line_bytes_limit) + " bytes";
+        return -1;
+    }
+    Compiler compiler(events, error, reader->now_ns);
+    if (!compiler.line(reader->line, Cursor{p, stop})) return -1;
+    reader->now_ns = compiler.now();
+    return 1;
+}
+
 int script_parse(const char* text, size_t length, Script* script, std::string* error) {
     script->events.clear();
     script->end_ns = 0;
-    Compiler compiler(script, error);
-    const char* p = text;
-    const char* end = text + length;
-    for (int number = 1; p < end; number++) {
-        const char* line_end =
-            static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
-        if (!line_end) line_end = end;
-        const char* stop = line_end;
-        if (stop > p && stop[-1] == '\r') stop--;
-        if (!compiler.line(number, Cursor{p, stop})) return -1;
-        p = line_end < end ? line_end + 1 : end;
+    ScriptReader reader = script_reader(text, length);
+    int read;
+    while ((read = script_read_line(&reader, &script->events, error)) > 0) {
     }
-    compiler.finish();
+    if (read < 0) return -1;
+    script->end_ns = reader.now_ns;
     return 0;
 }

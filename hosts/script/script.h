@@ -1,5 +1,7 @@
 // The script language of the headless host: one command a line, compiled
-// into a timeline of input events and checks in machine time.
+// into a timeline of input events and checks in machine time. A player
+// compiles it a line at a time as it goes, so that what it holds does not
+// grow with the times the script names.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -7,7 +9,8 @@
 
 enum ScriptAction {
     act_move,     // a = x, b = y
-    act_glide,    // a = x, b = y, c = step, d = steps (the pointer's start is taken at step 1)
+    act_glide,    // a = x, b = y, c = ms: one step a millisecond, the first 1 ms after at_ns
+                  // (at once for 0 ms); the pointer's start is taken at the first step
     act_press,    // a = button (0 left, 1 right)
     act_release,  // a = button
     act_key,      // a = key word
@@ -36,5 +39,21 @@ struct Script {
     int64_t end_ns = 0;               // when the last command has finished
 };
 
-// Compiles a script. 0 on success; -1 with "script line N: ..." in error.
+// Where a compile stands in a script's text: the next line, its number and
+// the machine time at which its command starts.
+struct ScriptReader {
+    const char* text;
+    size_t length;
+    size_t offset;
+    int line;        // the number of the line read last
+    int64_t now_ns;  // when the next command starts
+};
+ScriptReader script_reader(const char* text, size_t length);
+
+// Compiles the next line, appending its events (none for a wait, a comment
+// or a blank line): 1, or 0 at the end of the text, or -1 with
+// "script line N: ..." in error.
+int script_read_line(ScriptReader* reader, std::vector<ScriptEvent>* events, std::string* error);
+
+// Compiles a whole script. 0 on success; -1 with "script line N: ..." in error.
 int script_parse(const char* text, size_t length, Script* script, std::string* error);

@@ -1,11 +1,19 @@
-// The script player: each event of the compiled timeline is played at the
-// first poll at or after its time. Input goes to the machine as the host's
-// own would; shots, dumps and expectations look at the machine as it is.
+// The script player: each event of the timeline is played at the first poll
+// at or after its time. Input goes to the machine as the host's own would;
+// shots, dumps and expectations look at the machine as it is. The script is
+// compiled a line at a time as it is played, and a glide takes its steps as
+// their times come, so that the player holds the text and one line's events
+// however long the script's waits and glides.
 #include "hosts/script/script_player.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "formats/png_write.h"
 #include "formats/sjis.h"
@@ -15,34 +23,69 @@
 
 void (*script_input_played)(const ScriptEvent& event);
 
-static Script script;
-static size_t next_event;
+// A script is a regular file of at most this many bytes; a long recorded
+// session stays well within it.
+static const long script_bytes_limit = 16L * 1024 * 1024;
+static const int64_t ms_ns = 1'000'000;
+
+static std::string script_text;
+static ScriptReader reader;
+static std::vector<ScriptEvent> line_events;  // the events of the line being played
+static size_t next_event;                     // the next of them to play
+static int64_t script_end_ns;
 static int named;
 static int stopped;
 static int expect_failed;
-static int glide_from_x, glide_from_y;
+static int dump_failed;
+
+// The glide being played: its event, the steps taken, and where the pointer
+// was when the first step was taken.
+struct GlideInPlay {
+    int active;
+    ScriptEvent event;
+    int steps_taken;
+    int from_x, from_y;
+};
+static GlideInPlay glide;
 
 static uint32_t frame[screen_width * screen_height];
 static uint8_t indices[screen_width * screen_height];
+
+// The rest of the script is not played, and the program ends through its
+// break handler.
+static void stop_the_run() {
+    stopped = 1;
+    input_break();
+}
 
 static void report_expect(int line, const std::string& expected, const std::string& found) {
     fprintf(stderr, "script line %d: expected %s, found %s\n", line, expected.c_str(),
             found.c_str());
     expect_failed = 1;
-    stopped = 1;
-    input_break();
+    stop_the_run();
 }
 
-static void write_indices(const char* path) {
+// A shot or dump that cannot be written fails the run: what it was for is
+// missing.
+static void report_dump(const ScriptEvent& e) {
+    fprintf(stderr, "script line %d: cannot write %s\n", e.line, e.text.c_str());
+    dump_failed = 1;
+    stop_the_run();
+}
+
+// 0, or -1 when the file could not be written whole.
+static int close_dump(FILE* f) {
+    int failed = ferror(f);
+    return fclose(f) != 0 || failed ? -1 : 0;
+}
+
+static int write_indices(const char* path) {
     display_indices(indices);
     FILE* f = fopen(path, "wb");
-    if (!f) {
-        fprintf(stderr, "cannot write %s\n", path);
-        return;
-    }
+    if (!f) return -1;
     fprintf(f, "P5\n%d %d\n255\n", screen_width, screen_height);
     fwrite(indices, 1, sizeof indices, f);
-    fclose(f);
+    return close_dump(f);
 }
 
 // The text row as the screen shows it, in Shift_JIS: hidden cells as blanks.
@@ -54,12 +97,9 @@ static void row_bytes(int row, char* out) {
     out[text_columns] = 0;
 }
 
-static void write_text(const char* path) {
+static int write_text(const char* path) {
     FILE* f = fopen(path, "wb");
-    if (!f) {
-        fprintf(stderr, "cannot write %s\n", path);
-        return;
-    }
+    if (!f) return -1;
     for (int r = 0; r < text_rows; r++) {
         char bytes[text_columns + 1];
         row_bytes(r, bytes);
@@ -69,7 +109,7 @@ static void write_text(const char* path) {
         fwrite(utf8, 1, static_cast<size_t>(n > 0 ? n : 0), f);
         fputc('\n', f);
     }
-    fclose(f);
+    return close_dump(f);
 }
 
 static void expect_text(const ScriptEvent& e) {
@@ -96,12 +136,7 @@ static void run_event(const ScriptEvent& e) {
             input_pointer_to(e.a, e.b);
             break;
         case act_glide:
-            if (e.c == 1) {
-                glide_from_x = mouse_driver.x;
-                glide_from_y = mouse_driver.y;
-            }
-            input_pointer_to(glide_from_x + (e.a - glide_from_x) * e.c / e.d,
-                             glide_from_y + (e.b - glide_from_y) * e.c / e.d);
+            // The player takes a glide's steps itself.
             break;
         case act_press:
         case act_release:
@@ -120,13 +155,14 @@ static void run_event(const ScriptEvent& e) {
             input_close();
             break;
         case act_shot:
-            write_screen_shot(e.text.c_str(), e.a);
+            compose_frame(frame, e.a);
+            if (write_png(e.text.c_str(), frame, screen_width, screen_height) != 0) report_dump(e);
             break;
         case act_indices:
-            write_indices(e.text.c_str());
+            if (write_indices(e.text.c_str()) != 0) report_dump(e);
             break;
         case act_text:
-            write_text(e.text.c_str());
+            if (write_text(e.text.c_str()) != 0) report_dump(e);
             break;
         case act_expect_text:
             expect_text(e);
@@ -176,10 +212,58 @@ static int is_input(ScriptAction action) {
     return action <= act_close;
 }
 
+// The next event of the script, compiling the lines that follow as needed;
+// nullptr at its end. The text was compiled whole when it was loaded, so no
+// line fails here.
+static const ScriptEvent* upcoming_event() {
+    while (next_event == line_events.size()) {
+        line_events.clear();
+        next_event = 0;
+        std::string error;
+        if (script_read_line(&reader, &line_events, &error) <= 0) return nullptr;
+    }
+    return &line_events[next_event];
+}
+
+// When the glide's step k (1 and up) is due.
+static int64_t glide_step_ns(int k) {
+    return glide.event.at_ns + (glide.event.c == 0 ? 0 : k * ms_ns);
+}
+
+// Takes the glide's steps that are due; the pointer moves along the straight
+// line from where it was at the first step, one step a millisecond.
+static void play_glide_steps(int64_t now_ns) {
+    int steps = glide.event.c == 0 ? 1 : glide.event.c;
+    while (glide.active && glide_step_ns(glide.steps_taken + 1) <= now_ns) {
+        int k = ++glide.steps_taken;
+        if (k == 1) {
+            glide.from_x = mouse_driver.x;
+            glide.from_y = mouse_driver.y;
+        }
+        input_pointer_to(glide.from_x + (glide.event.a - glide.from_x) * k / steps,
+                         glide.from_y + (glide.event.b - glide.from_y) * k / steps);
+        if (script_input_played) {
+            ScriptEvent step = glide.event;
+            step.at_ns = glide_step_ns(k);
+            script_input_played(step);
+        }
+        if (k == steps) glide.active = 0;
+    }
+}
+
 void script_player_run_due(int64_t now_ns) {
-    while (!stopped && next_event < script.events.size() &&
-           script.events[next_event].at_ns <= now_ns) {
-        const ScriptEvent& e = script.events[next_event++];
+    while (!stopped) {
+        // Nothing else happens while a glide is under way.
+        play_glide_steps(now_ns);
+        if (glide.active) return;
+        const ScriptEvent* next = upcoming_event();
+        if (!next || next->at_ns > now_ns) return;
+        const ScriptEvent e = *next;
+        next_event++;
+        if (e.action == act_glide) {
+            glide = GlideInPlay{1, e, 0, 0, 0};
+            continue;
+        }
         run_event(e);
         if (is_input(e.action) && script_input_played) script_input_played(e);
     }
@@ -188,47 +272,101 @@ void script_player_run_due(int64_t now_ns) {
 void script_player_finish() {
     // The program has ended: the checks and dumps still to come look at the
     // machine as it was left; input has no one left to reach.
-    while (!stopped && next_event < script.events.size()) {
-        const ScriptEvent& e = script.events[next_event++];
+    glide.active = 0;
+    while (!stopped) {
+        const ScriptEvent* next = upcoming_event();
+        if (!next) break;
+        const ScriptEvent e = *next;
+        next_event++;
         if (!is_input(e.action)) run_event(e);
     }
 }
 
 int64_t script_player_next_ns() {
-    if (stopped || next_event >= script.events.size()) return INT64_MAX;
-    return script.events[next_event].at_ns;
+    if (stopped) return INT64_MAX;
+    if (glide.active) return glide_step_ns(glide.steps_taken + 1);
+    const ScriptEvent* next = upcoming_event();
+    return next ? next->at_ns : INT64_MAX;
 }
 
 int64_t script_player_end_ns() {
-    return script.end_ns;
+    return script_end_ns;
 }
 int script_player_failed() {
-    return expect_failed;
+    return expect_failed || dump_failed;
+}
+int script_player_status(int status) {
+    return expect_failed ? 3 : dump_failed ? 4 : status;
 }
 int script_player_named() {
     return named;
 }
 
-int script_player_load(const char* path) {
-    script = Script{};
-    next_event = 0;
-    stopped = expect_failed = named = 0;
-    if (!path || !*path) return 0;
-    named = 1;
-    FILE* f = fopen(path, "rb");
-    if (!f) {
+#ifndef O_NONBLOCK
+#define O_NONBLOCK 0
+#endif
+
+// Reads the script's text: 0, or 2 after saying why the file cannot be a
+// script. Only a regular file is read, so that a FIFO or a device neither
+// blocks the start nor fills the memory, and only up to the limit.
+static int read_script_text(const char* path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
         fprintf(stderr, "cannot read the script %s\n", path);
         return 2;
     }
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    fclose(f);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        fprintf(stderr, "the script %s is not a regular file\n", path);
+        return 2;
+    }
+    script_text.clear();
+    char buffer[65536];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) {
+        if (static_cast<long>(script_text.size()) + n > script_bytes_limit) {
+            close(fd);
+            script_text.clear();
+            fprintf(stderr, "the script %s is larger than %ld MB\n", path,
+                    script_bytes_limit / (1024 * 1024));
+            return 2;
+        }
+        script_text.append(buffer, static_cast<size_t>(n));
+    }
+    close(fd);
+    if (n < 0) {
+        script_text.clear();
+        fprintf(stderr, "cannot read the script %s\n", path);
+        return 2;
+    }
+    return 0;
+}
+
+int script_player_load(const char* path) {
+    script_text.clear();
+    line_events.clear();
+    next_event = 0;
+    script_end_ns = 0;
+    glide = GlideInPlay{};
+    stopped = expect_failed = dump_failed = named = 0;
+    reader = script_reader(script_text.data(), 0);
+    if (!path || !*path) return 0;
+    named = 1;
+    int read = read_script_text(path);
+    if (read != 0) return read;
+    // Every line is compiled once before the program starts, so that a line
+    // that cannot be parsed stops the run at once and the end is known.
+    ScriptReader whole = script_reader(script_text.data(), script_text.size());
     std::string error;
-    if (script_parse(text.data(), text.size(), &script, &error) != 0) {
+    int line;
+    while ((line = script_read_line(&whole, &line_events, &error)) > 0) line_events.clear();
+    line_events.clear();
+    if (line < 0) {
         fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    script_end_ns = whole.now_ns;
+    reader = script_reader(script_text.data(), script_text.size());
     return 0;
 }

@@ -7,7 +7,9 @@
 #include "hosts/script/script.h"
 
 // Reads and compiles the script; none (nullptr or "") is the empty script.
-// 0, or 2 after printing why the script cannot be used.
+// 0, or 2 after printing why the script cannot be used: a file that cannot
+// be read, is not a regular file, is larger than 16 MB, or holds a line that
+// cannot be parsed.
 int script_player_load(const char* path);
 // 1 when a script was named.
 int script_player_named();
@@ -20,8 +22,12 @@ void script_player_finish();
 int64_t script_player_next_ns();
 // When the last command has finished.
 int64_t script_player_end_ns();
-// 1 once an expectation has failed; the rest of the script is not played.
+// 1 once an expectation has failed or a shot or dump could not be written;
+// the rest of the script is not played.
 int script_player_failed();
+// The status of the run, given the program's: 3 after a failed expectation,
+// 4 after a shot or dump that could not be written, else the program's.
+int script_player_status(int status);
 
 // Called for each input event as it is played (for the session recorder).
 extern void (*script_input_played)(const ScriptEvent& event);

@@ -1,9 +1,6 @@
-// The DOS services on a POSIX host: files under Shift_JIS names, DOS text
-// streams, far memory from a fixed conventional memory, and the program's end.
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
-
+// The DOS services on the host: files under Shift_JIS names through the host
+// file layer, DOS text streams, far memory from a fixed conventional memory,
+// and the program's end.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,27 +8,34 @@
 
 #include "formats/sjis.h"
 #include "machine/dos/block_list.h"
+#include "machine/dos/host_files.h"
 #include "machine/host.h"
 #include "machine/machine.h"
 #include "machine/model.h"
 
-enum { host_name_size = 1024, text_stream_count = 8, link_hop_limit = 32 };
+enum { text_stream_count = 8, dos_write_count = 4 };
 
-// A Shift_JIS name as the host's file system knows it: UTF-8 with "/".
+// A Shift_JIS name as the host's file system knows it: UTF-8 with "/". A
+// name that holds a byte of no Shift_JIS character has no host form.
 static int host_name(const char* name, char* out) {
-    if (sjis_to_utf8(name, out, host_name_size) < 0) return -1;
+    if (sjis_to_utf8(name, out, host_path_bytes) < 0) {
+        errno = EILSEQ;
+        return -1;
+    }
     for (char* p = out; *p; p++) {
         if (*p == '\\') *p = '/';
     }
     return 0;
 }
 
-// DOS text streams: CR is dropped and Ctrl-Z ends the text on reading; LF is
-// written as CR LF.
+// DOS text streams over a binary one: CR is dropped and Ctrl-Z ends the
+// text on reading; LF is written as CR LF. A stream that is written leaves
+// its binary stream open for the file layer to finish.
 struct TextStream {
     FILE* raw;
     int ended;
     int in_use;
+    int owns_raw;
 };
 static TextStream text_streams[text_stream_count];
 
@@ -66,92 +70,116 @@ static ssize_t text_write(void* cookie, const char* buffer, size_t size) {
 static int text_close(void* cookie) {
     TextStream* s = static_cast<TextStream*>(cookie);
     int failed = fflush(s->raw) != 0 || ferror(s->raw);
-    failed |= fclose(s->raw) != 0;
+    if (s->owns_raw) failed |= fclose(s->raw) != 0;
     s->in_use = 0;
     return failed ? -1 : 0;
 }
 
-FILE* dos_fopen(const char* name, const char* mode) {
-    char path[host_name_size];
-    if (host_name(name, path) < 0) {
-        errno = ENOENT;
-        return nullptr;
-    }
-    int text_mode = strchr(mode, 'b') == nullptr;
-    char raw_mode[5] = {mode[0], 'b', 0, 0, 0};
-    int at = 2;
-    if (strchr(mode, '+')) raw_mode[at++] = '+';
-    // "x": create a new file only, failing when the name is taken.
-    if (strchr(mode, 'x')) raw_mode[at++] = 'x';
-    FILE* raw = fopen(path, raw_mode);
-    if (!raw || !text_mode) return raw;
+// The text stream over raw, or nullptr when none is free (raw stays open).
+static FILE* text_stream(FILE* raw, int writing) {
     for (TextStream& s : text_streams) {
         if (s.in_use) continue;
-        s = TextStream{raw, 0, 1};
+        s = TextStream{raw, 0, 1, !writing};
         cookie_io_functions_t functions = {text_read, text_write, nullptr, text_close};
-        FILE* stream = fopencookie(&s, mode[0] == 'r' ? "r" : "w", functions);
+        FILE* stream = fopencookie(&s, writing ? "w" : "r", functions);
         if (stream) return stream;
         s.in_use = 0;
         break;
     }
-    fclose(raw);
     errno = EMFILE;
     return nullptr;
 }
 
-int dos_file_kind(const char* name) {
-    char path[host_name_size];
-    struct stat st;
-    if (host_name(name, path) < 0 || stat(path, &st) != 0) return dos_no_file;
-    if (S_ISREG(st.st_mode)) return dos_regular_file;
-    if (S_ISDIR(st.st_mode)) return dos_directory;
-    return dos_device;
+FILE* dos_fopen(const char* name, const char* mode) {
+    char path[host_path_bytes];
+    if (strcmp(mode, "r") != 0 && strcmp(mode, "rb") != 0) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (host_name(name, path) < 0) return nullptr;
+    FILE* raw = host_open_read(path);
+    if (!raw || mode[1] == 'b') return raw;
+    FILE* stream = text_stream(raw, 0);
+    if (!stream) fclose(raw);
+    return stream;
 }
 
-int dos_rename(const char* from, const char* to) {
-    char a[host_name_size], b[host_name_size];
-    if (host_name(from, a) < 0 || host_name(to, b) < 0) return -1;
-    return rename(a, b) == 0 ? 0 : -1;
+int dos_file_kind(const char* name) {
+    char path[host_path_bytes];
+    if (host_name(name, path) < 0) return dos_no_file;
+    switch (host_file_kind(path)) {
+        case host_regular_file:
+            return dos_regular_file;
+        case host_directory:
+            return dos_directory;
+        case host_special_file:
+            return dos_device;
+        default:
+            return dos_no_file;
+    }
 }
 
 int dos_remove(const char* name) {
-    char path[host_name_size];
+    char path[host_path_bytes];
     if (host_name(name, path) < 0) return -1;
-    return remove(path) == 0 ? 0 : -1;
+    return host_remove(path);
 }
 
-int dos_true_name(const char* name, char* out, int out_size) {
-    char path[host_name_size];
-    if (host_name(name, path) < 0) return -1;
-    int hops = 0;
-    for (;;) {
-        struct stat st;
-        if (lstat(path, &st) != 0 || !S_ISLNK(st.st_mode)) break;
-        if (++hops > link_hop_limit) return -1;
-        char target[host_name_size];
-        ssize_t n = readlink(path, target, sizeof target - 1);
-        if (n < 0) return -1;
-        target[n] = 0;
-        // A relative link is taken from the directory that holds it.
-        char* slash = strrchr(path, '/');
-        size_t keep = target[0] == '/' || !slash ? 0 : static_cast<size_t>(slash - path + 1);
-        if (keep + static_cast<size_t>(n) + 1 > sizeof path) return -1;
-        memcpy(path + keep, target, static_cast<size_t>(n) + 1);
-    }
-    if (hops == 0) {
-        // Not a link: the name as it was given, separators and all.
-        if (static_cast<int>(strlen(name)) + 1 > out_size) return -1;
-        memcpy(out, name, strlen(name) + 1);
-        return 0;
-    }
-    return utf8_to_sjis(path, out, out_size) < 0 ? -1 : 0;
+int dos_file_protected(const char* name) {
+    char path[host_path_bytes];
+    return host_name(name, path) == 0 && host_file_protected(path);
 }
 
-int dos_copy_file_mode(const char* from, const char* to) {
-    char a[host_name_size], b[host_name_size];
-    struct stat st;
-    if (host_name(from, a) < 0 || host_name(to, b) < 0 || stat(a, &st) != 0) return -1;
-    return chmod(b, st.st_mode & 07777) == 0 ? 0 : -1;
+// The files being written whole, each with the stream the program writes.
+struct DosWrite {
+    HostWrite host;
+    FILE* stream;  // host.stream, or a text stream over it
+    int in_use;
+};
+static DosWrite dos_writes[dos_write_count];
+
+int dos_write_open(const char* name, const char* mode, int how, const char* like, FILE** stream) {
+    *stream = nullptr;
+    char path[host_path_bytes], like_path[host_path_bytes];
+    if (host_name(name, path) < 0) return dos_write_bad_name;
+    if (like && host_name(like, like_path) < 0) like = nullptr;
+    DosWrite* w = nullptr;
+    for (DosWrite& free_write : dos_writes) {
+        if (!free_write.in_use) {
+            w = &free_write;
+            break;
+        }
+    }
+    if (!w) {
+        errno = EMFILE;
+        return dos_write_cannot_create;
+    }
+    int outcome =
+        host_write_open(&w->host, path, how == dos_new_file ? host_new_file : host_replace,
+                        like ? like_path : nullptr);
+    if (outcome != host_write_opened) return outcome;
+    w->stream = w->host.stream;
+    if (strcmp(mode, "wb") != 0) {
+        w->stream = text_stream(w->host.stream, 1);
+        if (!w->stream) {
+            host_write_close(&w->host, 0);
+            return dos_write_cannot_create;
+        }
+    }
+    w->in_use = 1;
+    *stream = w->stream;
+    return dos_write_opened;
+}
+
+int dos_write_close(FILE* stream, int keep) {
+    for (DosWrite& w : dos_writes) {
+        if (!w.in_use || w.stream != stream) continue;
+        w.in_use = 0;
+        int written = 1;
+        if (stream != w.host.stream) written = fclose(stream) == 0;
+        return host_write_close(&w.host, keep && written);
+    }
+    return 0;
 }
 
 // Conventional memory: what is free for far blocks after DOS and the program,

@@ -1,7 +1,7 @@
 // The script parser on any text: it either names the line it cannot take or
 // gives a timeline in order of time whose events stay within the screen,
-// the buttons, the key words and the text screen, ending when the last
-// command has finished.
+// the buttons, the key words and the text screen, in which nothing happens
+// during a glide, ending when the last command has finished.
 #include <cstdint>
 #include <string>
 
@@ -16,7 +16,7 @@ static void check_event(const ScriptEvent& e) {
             break;
         case act_glide:
             FUZZ_CHECK(e.a >= 0 && e.a <= 639 && e.b >= 0 && e.b <= 399);
-            FUZZ_CHECK(e.c >= 1 && e.c <= e.d);
+            FUZZ_CHECK(e.c >= 0 && e.c <= 60'000);
             break;
         case act_press:
         case act_release:
@@ -67,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(e.line >= 1 && e.line <= lines);
         check_event(e);
         previous = e.at_ns;
+        // The player takes a glide's steps with nothing else between them.
+        if (e.action == act_glide) previous += e.c * int64_t{1'000'000};
     }
     FUZZ_CHECK(script.end_ns >= previous);
     return 0;

@@ -1,6 +1,6 @@
 // Writes a seeded random session for the headless host, for scripts/soak:
 //
-//   soak_script SEED [EVENTS]
+//   soak_script SEED [EVENTS] [break]
 //
 // A user who knows no fear: moves and glides over the whole screen, clicks,
 // presses and drags with both buttons, holds them, types keys and Japanese,
@@ -10,7 +10,14 @@
 // own tests: it asks for the exit whenever the main loop is back, at a time
 // a script cannot know.) The same seed always gives the same
 // script. The session ends with a fixed sequence that leaves any tool,
-// dialog or question, confirms the exit and saves (see finish()).
+// dialog or question, confirms the exit and saves (see finish()), or, with
+// "break", with a break wherever the events have left the program.
+//
+// Some names typed into the dialog lose their last byte to a Backspace;
+// when that cuts a two-byte character in half, the name can become no file
+// name, and every save to it fails with a line on standard error that says
+// so (scripts/soak knows the line). The ending then still leaves the
+// editor, without a save.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -99,8 +106,8 @@ const char* const words[] = {"abc", "vodad", "blocks", "x", "hello world", "1234
 const char* const japanese[] = {"ブロック", "あいう", "作業用", "ﾃｽﾄ", "パターン"};
 // Names the dialog may be given: files of the current folder only, with and
 // without the extension, some of them there from the start.
-const char* const names[] = {"vodad", "work.ptn", "out",  "soak.ptn", "ブロック",
-                             "a",     "out.ptn",  "set.", "missing",  "作業.ptn"};
+const char* const names[] = {"vodad",   "work.ptn", "out",     "soak.ptn", "ブロック", "a",
+                             "out.ptn", "set.",     "missing", "作業.ptn", "パターン"};
 
 int events_left;
 
@@ -192,6 +199,7 @@ void file_dialog() {
     int what = below(10);
     if (what < 7) {
         line("type %s", names[below(sizeof names / sizeof *names)]);
+        if (chance(25)) line("key bs");
         line("key enter");
         line("wait %d", between(200, 1500));
         if (chance(70)) answer_anything();
@@ -301,23 +309,43 @@ void finish() {
     line("key enter");
     line("wait 1000");
     line("key enter");
+    // A save that failed (to a name that can be no file name) leaves the
+    // editor open: the exit once more, and no to the save. A program that
+    // has ended takes these keys for nothing.
+    line("wait 1500");
+    line("key esc");
+    line("wait 1500");
+    line("key enter");
+    line("wait 500");
+    line("key esc");
+}
+
+// The break, in whatever tool, dialog or question the events have left.
+void finish_with_break() {
+    line("text soak_end.txt");
+    line("break");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: soak_script SEED [EVENTS]\n");
+        fprintf(stderr, "usage: soak_script SEED [EVENTS] [break]\n");
         return 2;
     }
     unsigned long long seed = strtoull(argv[1], nullptr, 10);
     int events = argc > 2 ? atoi(argv[2]) : 5000;
+    bool ends_with_break = argc > 3 && strcmp(argv[3], "break") == 0;
     state = seed * 0x9E3779B97F4A7C15ull + 1;
     printf("# Soak session of seed %llu, %d events.\n", seed, events);
     line("key enter");
     line("wait 1500");
     events_left = events;
     while (events_left > 0) one_event();
-    finish();
+    if (ends_with_break) {
+        finish_with_break();
+    } else {
+        finish();
+    }
     return 0;
 }

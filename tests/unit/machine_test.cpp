@@ -504,10 +504,10 @@ TEST_F(DosFiles, TextFilesAreWrittenWithCrLfAndReadUpToCtrlZ) {
     for (char* p = name; *p; p++) {
         if (*p == '/') *p = '\\';
     }
-    FILE* out = dos_fopen(name, "w");
-    ASSERT_NE(out, nullptr);
+    FILE* out;
+    ASSERT_EQ(dos_write_open(name, "w", dos_new_file, nullptr, &out), dos_write_opened);
     std::fputs("a\nbc\n", out);
-    ASSERT_EQ(std::fclose(out), 0);
+    ASSERT_EQ(dos_write_close(out, 1), 1);
     EXPECT_EQ(file_bytes(host_path), "a\r\nbc\r\n");
     EXPECT_EQ(dos_file_kind(name), dos_regular_file);
 

@@ -14,6 +14,7 @@
 
 #include "editor/pattern_store.h"
 #include "files/pattern_file.h"
+#include "formats/mag_codec.h"
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,8 @@ void write_png(const fs::path& path, const Png& p) {
     png_infop info = png_create_info_struct(png);
     ASSERT_FALSE(setjmp(png_jmpbuf(png)));
     png_init_io(png, f);
+    // Other writers are not as careful: an index past the palette is written.
+    png_set_check_for_invalid_index(png, 0);
     bool indexed = !p.palette.empty();
     png_set_IHDR(png, info, p.width, p.height, 8,
                  indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -206,6 +209,10 @@ TEST_F(Ptntool, IndexedSheetsUseOnlyTheFirstSixteenEntries) {
     EXPECT_EQ(run("import beyond.png beyond.ptn"), 1);
     EXPECT_NE(output().find("pixel (30, 40) has palette entry 17"), std::string::npos) << output();
     EXPECT_FALSE(fs::exists(dir / "beyond.ptn"));
+    // A picture for the editor's background keeps its indices the same way.
+    EXPECT_EQ(run("png2mag beyond.png beyond.mag"), 1);
+    EXPECT_NE(output().find("pixel (30, 40) has palette entry 17"), std::string::npos) << output();
+    EXPECT_FALSE(fs::exists(dir / "beyond.mag"));
 }
 
 // The pictures that an independent encoder wrote decode to the dots beside
@@ -274,3 +281,63 @@ TEST_F(Ptntool, PicturesKeepTheirDotsThroughMag) {
 }
 
 }  // namespace
+
+// A dot whose index is past the end of the PNG's own palette has no colour:
+// import and png2mag both refuse it with its pixel named.
+TEST_F(Ptntool, IndicesPastThePngPaletteAreRefused) {
+    Png sheet;
+    sheet.width = 224;
+    sheet.height = 128;
+    sheet.palette = {0x000000, 0xFFFFFF, 0xFF0000, 0x0000FF};
+    sheet.indices.assign(size_t(224) * 128, 1);
+    sheet.indices[size_t(7) * 224 + 12] = 10;
+    write_png(dir / "short.png", sheet);
+    for (const char* command : {"import short.png out.ptn", "png2mag short.png out.mag"}) {
+        EXPECT_EQ(run(command), 1) << command;
+        EXPECT_NE(output().find("short.png: pixel (12, 7) has palette entry 10, past the end of "
+                                "the PNG's palette of 4 entries"),
+                  std::string::npos)
+            << command << ": " << output();
+    }
+    EXPECT_FALSE(fs::exists(dir / "out.ptn"));
+    EXPECT_FALSE(fs::exists(dir / "out.mag"));
+}
+
+// mag2png takes every picture the editor shows: a file of any size, and of a
+// picture larger than the screen the top left 640 x 400, as the editor
+// shows it.
+TEST_F(Ptntool, MagPicturesOfAnySizeConvertAsTheEditorShowsThem) {
+    const int width = 700, height = 450;
+    Bytes dots(size_t(width) * height);
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) dots[size_t(y) * width + x] = uint8_t((x / 3 ^ y) % 16);
+    }
+    uint8_t levels[16][3];
+    for (int i = 0; i < 16; i++) levels[i][0] = levels[i][1] = levels[i][2] = uint8_t(i);
+    Bytes mag(mag_encode_bound(width, height, 0));
+    long size = mag_encode(dots.data(), width, height, 0, 0, levels, "", mag.data(), mag.size());
+    ASSERT_GT(size, 0);
+    mag.resize(size_t(size));
+    // Bytes after the picture's data are no part of it; they make the file
+    // larger than a picture ever needs.
+    Bytes padded = mag;
+    padded.resize(padded.size() + (5u << 20), 0x55);
+    for (auto [name, bytes] : {std::pair{"large.mag", &mag}, std::pair{"padded.mag", &padded}}) {
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+        ASSERT_EQ(run(std::string("mag2png ") + name + " out.png"), 0) << output();
+        EXPECT_NE(output().find(std::string(name) + " is 700 x 450; out.png holds its top left "
+                                                    "640 x 400, as the editor shows it"),
+                  std::string::npos)
+            << output();
+        Png png = read_png(dir / "out.png");
+        ASSERT_EQ(png.width, 640);
+        ASSERT_EQ(png.height, 400);
+        for (int y = 0; y < 400; y++) {
+            for (int x = 0; x < 640; x++) {
+                ASSERT_EQ(png.indices[size_t(y) * 640 + x], dots[size_t(y) * width + x])
+                    << name << " at " << x << ", " << y;
+            }
+        }
+    }
+}

@@ -38,12 +38,10 @@ TEST(Script, EveryCommandCompilesToItsTimedEvents) {
     const ParseCase cases[] = {
         {"wait 250", {}, 250},
         {"move 10 20", {{act_move, 0, 10, 20, 0, 0, ""}}, 0},
-        {"glide 100 50 3",
-         {{act_glide, 1, 100, 50, 1, 3, ""},
-          {act_glide, 2, 100, 50, 2, 3, ""},
-          {act_glide, 3, 100, 50, 3, 3, ""}},
-         3},
-        {"glide 5 6 0", {{act_glide, 0, 5, 6, 1, 1, ""}}, 0},
+        // A glide is one event however long it lasts; the player steps it.
+        {"glide 100 50 3\nmove 1 1", {{act_glide, 0, 100, 50, 3}, {act_move, 3, 1, 1}}, 3},
+        {"glide 5 6 0", {{act_glide, 0, 5, 6, 0}}, 0},
+        {"glide 639 399 60000", {{act_glide, 0, 639, 399, 60000}}, 60000},
         {"press left\nrelease right", {{act_press, 0, 0}, {act_release, 0, 1}}, 0},
         {"click right 7 8", {{act_move, 0, 7, 8}, {act_press, 0, 1}, {act_release, 60, 1}}, 120},
         {"click left", {{act_press, 0, 0}, {act_release, 60, 0}}, 120},
@@ -117,7 +115,7 @@ TEST(Script, EveryCommandCompilesToItsTimedEvents) {
 
 TEST(Script, ALineThatCannotBeParsedNamesItsNumberAndWhy) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* why;
     };
     const Case cases[] = {
@@ -161,6 +159,8 @@ TEST(Script, ALineThatCannotBeParsedNamesItsNumberAndWhy) {
         {"expect palette 1 0 0", "expected a level"},
         {"expect pointer 1", "expected a y of 0..399"},
         {"expect colour 1", "expect text, pixel, palette or pointer"},
+        {"# a comment past the end of a line" + std::string(4096, '.'),
+         "the line is longer than 4096 bytes"},
     };
     for (const Case& c : cases) {
         std::string text = std::string("wait 1\n") + c.line + "\nmove 1 1\n";

@@ -1,0 +1,12 @@
+// Lines for the host's standard error stream, for what the user must know
+// even when the screen is gone or cannot say it: a name that cannot become
+// a file name, and what became of unsaved work at a break.
+#pragma once
+
+// Shift_JIS text to standard error as UTF-8 (a byte that forms no character
+// shows as "?"), without a line end.
+void error_text(const char* sjis_text);
+// The line that says why a save to name (Shift_JIS) could not be made: the
+// name holds a byte that belongs to no character, such as the first half of
+// a two-byte character whose second half was erased.
+void report_bad_name(const char* name);
