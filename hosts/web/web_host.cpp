@@ -23,6 +23,10 @@
 #include "machine/pacing.h"
 
 int text_cursor_lit();
+// The program's own keeping of unsaved work (files/recovery_copy.cpp), which
+// the break handler also calls: the set as a save would write it, into a
+// new file beside the save file, when it has changed since the last save.
+void write_recovery_copy();
 
 // The machine may run this far behind real time before it gives up catching
 // up (the tab was in the background, say).
@@ -35,6 +39,7 @@ static const int64_t yield_every_ns = 25 * ns_per_ms;
 static const int64_t hand_over_after_ns = 1000 * ns_per_ms;
 
 static int opened;  // the program has waited for the user: the canvas shows it
+static int closing;  // the page goes away: polls no longer wait
 int web_script_playing;
 static int64_t real_origin_ns;
 static int64_t last_poll_ns = -1;
@@ -245,6 +250,7 @@ static void idle_skip() {
 }
 
 static void web_poll() {
+    if (closing) return;
     take_input();
     if (opened) {
         hold_to_real_time();
@@ -283,6 +289,15 @@ static int web_finish(int status) {
 
 const Host window_host = {web_poll, web_first_wait, web_pointer_moved, web_beeper_changed,
                           web_finish};
+
+// The user leaves the page while the program runs. The program is asleep in
+// one of its polls, where its state is whole, as when a break's handler runs
+// at a poll; there is no next poll, so the copy is written now.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_page_closing() {
+    if (closing) return;
+    closing = 1;
+    write_recovery_copy();
+}
 
 // Takes the settings of a run: 0, or an exit status after saying why not.
 int window_start(const char* script_path, const char* record_path, int argc, char** argv) {

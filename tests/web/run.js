@@ -366,6 +366,56 @@ tests.folder = async () => {
   await page.close();
 };
 
+// Leaving the page with unsaved work asks first; leaving anyway keeps the
+// work in the break's copy beside the save file, and the next visit has it.
+tests.leaving = async () => {
+  const page = await openPage('manual');
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  await setFolder(page, { 'vodad.ptn': original });
+  await startRun(page, [], {});
+  const mouse = new Mouse(page);
+  await mouse.init();
+  await key(page, 'Enter', 1500);
+  await mouse.click(35, 25);
+  await sleep(200);
+  let asked = '';
+  page.on('dialog', (d) => { asked = d.type(); d.accept(); });
+  await page.reload();
+  await page.evaluate(() => window.zired.ready);
+  if (asked !== 'beforeunload') throw new Error('leaving did not ask first');
+  const got = await pageFiles(page);
+  if (!got['vodad.ptn'].equals(original)) throw new Error('leaving changed vodad.ptn');
+  const copy = got['vodad.sav'];
+  if (!copy || copy.equals(original) || copy.length !== original.length) {
+    throw new Error('no copy of the unsaved work in vodad.sav: ' + Object.keys(got).join(', '));
+  }
+};
+
+// When the browser ends the pointer lock (as it does on Esc, keeping the key
+// itself), the program gets its Esc: here the exit question, then no save.
+tests.lock_end_is_escape = async () => {
+  const page = await openPage('manual');
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  await setFolder(page, { 'vodad.ptn': original });
+  await startRun(page, [], {});
+  const mouse = new Mouse(page);
+  await mouse.init();
+  await key(page, 'Enter', 1500);
+  await mouse.click(300, 380);
+  await sleep(200);
+  if (!(await page.evaluate(() => document.pointerLockElement !== null))) {
+    throw new Error('a click on the screen did not lock the pointer');
+  }
+  await page.evaluate(() => document.exitPointerLock());
+  await sleep(300);
+  await key(page, 'Enter', 300);
+  await key(page, 'Escape', 300);
+  const status = await runEnded(page);
+  if (status !== 0) throw new Error('the run ended with status ' + status);
+  const got = await pageFiles(page);
+  if (!got['vodad.ptn'].equals(original) || got['vodad.bak']) throw new Error('the run saved');
+};
+
 async function main() {
   const chosen = process.argv.slice(2);
   const dir = testSite();
@@ -375,7 +425,8 @@ async function main() {
   browser = await launch(profile);
   let failed = 0;
   // The folder's first visit is seen by the first page of a fresh profile.
-  const order = ['folder', 'window_scripts', 'input_session', 'japanese_name'];
+  const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
+    'lock_end_is_escape'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();
