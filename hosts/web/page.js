@@ -349,7 +349,7 @@
     }
     buttonsDown.add(e.button);
     input(pending.button, e.button === 0 ? 0 : 1, 1);
-    if (e.button === 0) pressAt = performance.now();
+    if (e.button === 0) pressAt = e.timeStamp;
   });
   window.addEventListener('mouseup', (e) => {
     if (!buttonsDown.delete(e.button)) return;
