@@ -309,7 +309,11 @@
   let last = null;     // the page pointer when not locked, for its motion
   const rest = { x: 0, y: 0 };
   let lockWanted = false;
+  // An Esc key and the lock's end this close together are one Esc, whichever
+  // of the two the browser reports first.
+  const escapeSameMs = 300;
   let lastEscape = -1;
+  let escapeFromLock = false;
 
   function dotsPerPixel() {
     const r = canvas.getBoundingClientRect();
@@ -362,9 +366,10 @@
     if (document.pointerLockElement === canvas) { last = null; return; }
     if (!lockWanted) return;
     lockWanted = false;
-    if (performance.now() - lastEscape > 300 && document.hasFocus() && run) {
+    if (performance.now() - lastEscape > escapeSameMs && document.hasFocus() && run) {
+      lastEscape = performance.now();
+      escapeFromLock = true;
       call('web_key', ['string', 'number', 'number'], ['Escape', 1, 0]);
-      call('web_key', ['string', 'number', 'number'], ['Escape', 0, 0]);
     }
   });
 
@@ -377,7 +382,12 @@
     if (e.key === 'F12') { e.preventDefault(); if (!e.repeat) screenshot(); return; }
     // Ctrl-C and the like stay the browser's.
     if ((e.ctrlKey || e.metaKey || e.altKey) && e.key !== 'Pause') return;
-    if (e.key === 'Escape') lastEscape = performance.now();
+    if (e.key === 'Escape') {
+      const same = escapeFromLock && performance.now() - lastEscape <= escapeSameMs;
+      lastEscape = performance.now();
+      escapeFromLock = false;
+      if (same) { e.preventDefault(); return; }
+    }
     if (call('web_key', ['string', 'number', 'number'], [e.key, 1, e.repeat ? 1 : 0])) e.preventDefault();
   });
   keyboard.addEventListener('keyup', (e) => {
@@ -486,18 +496,22 @@
 
   // ---- The page's buttons, closing, and window.zired ----------------------
 
-  document.getElementById('start').onclick = () => {
+  // A restart breaks the running program off, as the STOP key does (its
+  // unsaved work goes to the break's copy), and starts anew once it has ended.
+  document.getElementById('start').onclick = async () => {
     startAudio();
     if (run) {
-      if (!confirm('The program is running: restart it, and lose what is not saved?')) return;
+      if (!confirm('Break the running program off and start again? Unsaved work is kept in the break\'s copy.')) return;
       const old = run;
-      takeProgramFiles();
-      run = null;
-      old.status = -1;
-      // Until it has ended, the old run draws where nobody sees it.
-      old.module.zired_context = document.createElement('canvas').getContext('2d');
-      try { old.module.ccall('web_input', null, ['number', 'number', 'number'], [pending.brk, 0, 0]); } catch (e) { /* gone */ }
-      beeper(0, 0);
+      input(pending.brk);
+      await Promise.race([old.done, new Promise((r) => setTimeout(r, 3000))]);
+      if (run === old) {
+        // It no longer polls: it is let go where nobody sees it.
+        takeProgramFiles();
+        run = null;
+        old.status = -1;
+        if (old.module) old.module.zired_context = document.createElement('canvas').getContext('2d');
+      }
     }
     start(wordsField.value, params.get('env') || '');
     keyboard.focus({ preventScroll: true });
