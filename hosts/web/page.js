@@ -129,9 +129,19 @@
   }
 
   // What the program changed in its copy of the folder, into the folder.
+  let taking = false;
   function takeProgramFiles() {
     if (!run || !run.fs) return;
-    const fs = run.fs;
+    taking = true;
+    try {
+      takeFrom(run.fs);
+    } finally {
+      taking = false;
+    }
+    showFiles();
+  }
+
+  function takeFrom(fs) {
     const seen = new Set();
     for (const name of fs.readdir('/work')) {
       if (name === '.' || name === '..') continue;
@@ -144,7 +154,6 @@
     for (const name of [...folder.keys()]) {
       if (!seen.has(name)) { folder.delete(name); store(name); }
     }
-    showFiles();
   }
 
   let takeScheduled = false;
@@ -282,14 +291,15 @@
     return done;
   }
 
-  // The program's writes reach the folder when it closes a file, renames or
-  // removes one.
+  // The program's writes reach the folder when it closes a file it wrote,
+  // renames or removes one. The page's own reading of the files is no change.
   function watchFiles(fs) {
     for (const op of ['close', 'rename', 'unlink']) {
       const original = fs[op];
-      fs[op] = function () {
+      fs[op] = function (stream) {
         const result = original.apply(this, arguments);
-        scheduleTake();
+        const written = op !== 'close' || (stream && (stream.flags & 3) !== 0);
+        if (written && !taking) scheduleTake();
         return result;
       };
     }
