@@ -94,11 +94,26 @@ async function main() {
   await page.focus('#keyboard');
   await page.keyboard.press('Enter');
   await sleep(2500);
+  const pageCdp = await page.createCDPSession();
+  await pageCdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries(
+    (await pageCdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  await page.evaluate(() => {
+    // The program's sleeps end on timers; their number is its wakeups.
+    window.zired_timers = 0;
+    const original = window.setTimeout;
+    window.setTimeout = function () { window.zired_timers++; return original.apply(this, arguments); };
+  });
+  const metricsBefore = await metrics();
   const before = await cpuTimes(browser);
   const wallBefore = Date.now();
   await sleep(idleSeconds * 1000);
   const after = await cpuTimes(browser);
   const wall = (Date.now() - wallBefore) / 1000;
+  const metricsAfter = await metrics();
+  const mainThread = ((metricsAfter.TaskDuration - metricsBefore.TaskDuration) / wall) * 100;
+  const script = ((metricsAfter.ScriptDuration - metricsBefore.ScriptDuration) / wall) * 100;
+  const wakeups = (await page.evaluate(() => window.zired_timers)) / wall;
   const used = (type) => {
     let sum = 0;
     for (const p of after) {
@@ -152,7 +167,7 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
 |---|---|---|---|
 | Transfer, gzipped: \`zired.wasm\` + \`zired.js\` | ${kb(wasm)} KB + ${kb(js)} KB = ${kb(wasm + js)} KB (raw ${kb(raw('zired.wasm'))} KB + ${kb(raw('zired.js'))} KB; the page's own files ${kb(page_files)} KB more) | at most 700 KB | ${mark(wasm + js <= 700 * 1024)} |
 | Navigation to the first frame (median of ${firsts.length} loads) | ${firstMedian.toFixed(0)} ms (${firsts.map((v) => v.toFixed(0)).join(', ')}) | at most 1.5 s | ${mark(firstMedian <= 1500)} |
-| Idle CPU of the page in the editor over ${idleSeconds} s | ${idleRenderer.toFixed(2)} % of a core (all of Chromium's processes: ${idleAll.toFixed(2)} %) | at most 1 % | ${mark(idleRenderer <= 1)} |
+| Idle CPU of the page in the editor over ${idleSeconds} s | ${idleRenderer.toFixed(2)} % of a core for the page's renderer, of which its main thread ${mainThread.toFixed(2)} % and scripts and the program ${script.toFixed(2)} %; ${wakeups.toFixed(1)} wakeups a second (all of Chromium's processes: ${idleAll.toFixed(2)} %) | at most 1 % | ${mark(idleRenderer <= 1)} |
 | A click to the frame that shows its dot (${clicks.length} clicks) | ${clickMedian.toFixed(1)} ms median, ${clickWorst.toFixed(1)} ms worst (${(clickWorst / frameMs).toFixed(1)} frames of 60 Hz); at most ${retraces} retrace(s) of machine time | at most 2 frames | ${mark(clickWorst <= 2 * frameMs)} |
 
 - The transfer is what a browser fetches for the program; the example set
@@ -161,9 +176,12 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
   (\`-e -t\`), timed from the start of the navigation; the compiled program
   is not kept between loads.
 - Idle, the program sleeps on a timer until input comes or its next step is
-  due (at most 100 ms); frames go to the canvas only when the screen
-  changed, and only the rows that did. The sound device is let go after
-  3 s of silence.
+  due (at most 100 ms, the same steps as the desktop window and the
+  headless replay); frames go to the canvas only when the screen changed,
+  and only the rows that did. The sound device is let go after 3 s of
+  silence. The program's own share of the idle page is its scripts'; the
+  rest is the browser's cost of each wakeup (its timer task and the
+  renderer's work around it), which a page cannot avoid but by waking less.
 - A click is timed from the browser's mouse event to the first paint after
   the frame that changed the dot went into the canvas.`);
 }
