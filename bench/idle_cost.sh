@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What an idle program costs: the program runs in its window under Xvfb for
 # some seconds with the pointer resting over it, and its CPU time is read from
-# /proc/PID (schedstat, or stat). Aim: well under 1% of one core.
+# /proc/PID (schedstat, or stat), and its wakeups from the voluntary context
+# switches. Aims: well under 1% of one core, and at most 2 wakeups a second
+# when nothing on the screen blinks.
 #
 #   bench/idle_cost.sh [BUILD_DIR] [SECONDS]
 #
@@ -26,7 +28,7 @@ else
   "$BUILD/tests/zired_driver" > /dev/null 2>&1 &
 fi
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD( - .*)?$' | head -1)
 xdotool mousemove --window "$window" 300 300
 # Past the start-up confirmation into the editor, then let it settle.
 [ "$what" = zired ] && xdotool key Return
@@ -41,16 +43,25 @@ cpu_seconds() {
     awk -v hz="$(getconf CLK_TCK)" '{ printf "%.6f\n", ($14 + $15) / hz }' "/proc/$pid/stat"
   fi
 }
+# Wakeups: the voluntary context switches of all its threads, each a wait
+# that ended.
+switches() {
+  cat /proc/"$pid"/task/*/status | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n }'
+}
 before=$(cpu_seconds)
+switches_before=$(switches)
 start=$(date +%s.%N)
 sleep "$SECONDS_IDLE"
 after=$(cpu_seconds)
+switches_after=$(switches)
 end=$(date +%s.%N)
 kill -INT "$pid" 2> /dev/null || true
 wait "$pid" 2> /dev/null || true
 awk -v b="$before" -v a="$after" -v s="$start" -v e="$end" -v w="$what" 'BEGIN {
   cpu = a - b; wall = e - s;
   printf "idle cost of %s: %.4f s of CPU in %.1f s = %.3f%% of one core\n", w, cpu, wall, 100 * cpu / wall }'
+awk -v n=$((switches_after - switches_before)) -v s="$start" -v e="$end" -v w="$what" 'BEGIN {
+  printf "idle wakeups of %s: %.2f a second\n", w, n / (e - s) }'
 INNER
 # -noreset: as a desktop's X server, Xvfb does not reset itself each time its
 # last client leaves, which would hold up the start that follows by tens of ms.

@@ -29,7 +29,7 @@ for i in $(seq 1 "$STARTS"); do
   mkdir -p "editor-$i"
   (cd "editor-$i" && ZIRED_MEASURE=1 exec "$BUILD/zired" > /dev/null 2> measured.txt) &
   pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name '^ZireD$' > /dev/null
+  timeout 20 xdotool search --sync --onlyvisible --name '^ZireD( - .*)?$' > /dev/null
   sleep 0.3
   for key in Return Escape Return Escape; do xdotool key $key; sleep 0.3; done
   for j in $(seq 1 30); do kill -0 "$pid" 2> /dev/null && sleep 0.1; done
@@ -39,7 +39,7 @@ done
 
 ZIRED_MEASURE=1 "$BUILD/tests/zired_driver" > /dev/null 2> measured.txt &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD( - .*)?$' | head -1)
 sleep 0.5
 for i in $(seq 1 "$PRESSES"); do
   xdotool mousemove --window "$window" $((100 + i * 40)) $((460 + (i % 5) * 16))

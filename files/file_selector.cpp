@@ -20,6 +20,7 @@
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
+#include "machine/machine.h"
 
 enum {
     // The graphics under the dialog, in byte columns of 8 dots and lines:
@@ -167,6 +168,7 @@ int file_selector_attempt(int mode) {
         }
         clear_status_line();
         memcpy(save_path, name, sizeof save_path);
+        host_show_file(save_path);
         make_backup(save_path);
         write_pattern_file();
     } else {

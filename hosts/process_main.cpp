@@ -2,6 +2,7 @@
 // host, turns the host's command line into Shift_JIS words and calls the
 // program's main.
 #include <signal.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,7 +30,7 @@ static struct sigaction default_action;  // SIG_DFL, made ready before any signa
 
 static void on_host_signal(int signal_number) {
     if (terminal_break) sigaction(signal_number, &default_action, nullptr);
-    terminal_break = 1;
+    terminal_break_raise();
 }
 
 // The settings, each with what it takes: one of a few words, or a whole
@@ -150,11 +151,20 @@ static int program_path(char* out, int size) {
 // why the word cannot be taken. The program reads options only, and an
 // option may name a file, so an option has to be written exactly; any other
 // word is passed over, and so may keep marks for what Shift_JIS lacks.
+// A plain word ending in ".ptn" names the file to edit, and is written
+// exactly too.
+static int names_a_file(const char* word) {
+    size_t n = strlen(word);
+    return word[0] == '-' || (n > 4 && strcasecmp(word + n - 4, ".ptn") == 0);
+}
+
 static int command_word(const char* word, char* out, int size) {
-    int n = word[0] == '-' ? utf8_to_sjis(word, out, size) : sjis_or_marks(word, out, size);
+    int exact = names_a_file(word);
+    int n = exact ? utf8_to_sjis(word, out, size) : sjis_or_marks(word, out, size);
     if (n >= 0) return n;
-    if (word[0] == '-' && sjis_or_marks(word, out, size) >= 0) {
-        fprintf(stderr, "zired: the option '%s' cannot be written in Shift_JIS\n", word);
+    if (exact && sjis_or_marks(word, out, size) >= 0) {
+        fprintf(stderr, "zired: the %s '%s' cannot be written in Shift_JIS\n",
+                word[0] == '-' ? "option" : "file name", word);
     } else {
         fprintf(stderr, "zired: the command line is too long\n");
     }

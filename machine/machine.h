@@ -122,6 +122,11 @@ void machine_wait_retrace();
 // until the program asks.
 int close_button_take();
 
+// The file the program saves to (Shift_JIS), for the host to show beside the
+// screen: the window names it in its title. The machine itself has no use for
+// it.
+void host_show_file(const char* name);
+
 // The program's entry, called by the machine's runtime with the command-line
 // words in Shift_JIS; the first word is the program file's path.
 int program_main(int argc, char** argv);

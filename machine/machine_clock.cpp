@@ -59,6 +59,7 @@ void machine_reset() {
     machine_clock.write_ns = 10'000;
     machine_clock.poll_ns = 20'000;
     break_handler = nullptr;
+    shown_file = ShownFile{};
 }
 
 void machine_note_activity() {
@@ -139,6 +140,13 @@ void input_break() {
 void input_close() {
     machine_clock.close_pending = 1;
     machine_note_activity();
+}
+
+ShownFile shown_file;
+
+void host_show_file(const char* name) {
+    snprintf(shown_file.name, sizeof shown_file.name, "%s", name);
+    shown_file.changes++;
 }
 
 int close_button_take() {

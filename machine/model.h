@@ -98,6 +98,14 @@ void machine_poll();  // every driver call, key look and port read passes here
 void machine_note_activity();
 void machine_mark_frame();
 
+// The file the program last named with host_show_file, and how many times it
+// named one: a host compares the count with the one it has shown.
+struct ShownFile {
+    char name[80];
+    int changes;
+};
+extern ShownFile shown_file;
+
 // Resets every record to the power-on state (for tests, and at boot).
 void machine_reset();
 // The machine as the runtime sets it up before the program starts: a mouse

@@ -4,9 +4,29 @@
 // poll for poll.
 #include "machine/pacing.h"
 
+#include <cerrno>
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
 #include "machine/model.h"
 
 volatile sig_atomic_t terminal_break;
+volatile sig_atomic_t terminal_break_wake_fd = -1;
+
+void terminal_break_raise() {
+    terminal_break = 1;
+#if !defined(_WIN32)
+    int fd = terminal_break_wake_fd;
+    if (fd < 0) return;
+    // write() is safe in a signal handler; errno is the interrupted code's.
+    int saved = errno;
+    char byte = 1;
+    ssize_t written = write(fd, &byte, 1);
+    (void)written;
+    errno = saved;
+#endif
+}
 
 // The latest poll that found the program at work, and where the poll before
 // it left machine time.
@@ -19,6 +39,9 @@ void pacing_reset() {
 
 int machine_idle() {
     int64_t now = machine_clock.now_ns;
+    // A break taken in by this poll has its handler run when the poll ends:
+    // machine time waits for it.
+    if (machine_clock.break_flag) return 0;
     // A poll exactly on a retrace ends a retrace wait: a program that waits
     // for retraces is paced by them, and one that has just waited goes on at
     // once, as it would between two frames. More time than a poll takes
@@ -35,7 +58,7 @@ void idle_poll_done() {
 }
 
 // How far one idle step of a polling program may reach.
-static const int64_t idle_step_ns = 100 * ns_per_ms;
+static const int64_t idle_step_ns = 10'000 * ns_per_ms;
 
 // Retrace k starts at k * 10^11 / 5642 ns, rounded up, as the machine counts:
 // every 100 s holds 5642 retraces, split off first so that nothing overflows.
@@ -46,9 +69,10 @@ static int64_t retrace_start(int64_t k) {
 
 int64_t idle_step_limit() {
     int64_t now = machine_clock.now_ns;
-    // A polling program is taken to just before a retrace up to 100 ms on, so
-    // that an idle editor wakes only a few times a second, while a poll of
-    // the controller's status still sees that retrace and the text cursor's
+    // A polling program is taken to just before a retrace up to 10 s on, so
+    // that an idle editor sleeps until something is due (input, and a break
+    // from the terminal, wake the window host's wait), while a poll of the
+    // controller's status still sees that retrace and the text cursor's
     // blink (16 retraces lit, 16 dark) still shows on time.
     int64_t next = retrace_index_at(now) + 1;
     int64_t until = retrace_index_at(now + idle_step_ns);

@@ -20,7 +20,7 @@ void idle_poll_done();
 void pacing_reset();
 
 // How far an idle poll may move machine time: to just before a retrace up to
-// 100 ms on, never past the text cursor's blink nor the timer's next tick.
+// 10 s on, never past the text cursor's blink nor the timer's next tick.
 int64_t idle_step_limit();
 
 // The first millisecond boundary at or before ns, and after it.
@@ -34,5 +34,10 @@ inline int64_t ms_after(int64_t ns) {
 // A break from the terminal (SIGINT, SIGTERM). The signal handler only sets
 // this; the host hands the break to the machine when it takes its input.
 extern volatile sig_atomic_t terminal_break;
+// A descriptor the signal handler writes one byte to after setting the flag,
+// so that a host asleep on its own events wakes for the break; -1 for none.
+extern volatile sig_atomic_t terminal_break_wake_fd;
+// Sets terminal_break and wakes the host: all a signal handler may do.
+void terminal_break_raise();
 // 1 once for each break from the terminal.
 int terminal_break_take();

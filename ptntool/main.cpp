@@ -7,6 +7,10 @@
 
 #include "ptntool/commands.h"
 
+#ifndef ZIRED_VERSION
+#define ZIRED_VERSION "unreleased"
+#endif
+
 struct Command {
     const char* name;
     int word_count;
@@ -101,6 +105,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(usage_text, stdout);
+            return status_ok;
+        }
+        if (strcmp(argv[i], "--version") == 0) {
+            printf("ptntool (zired) %s\n", ZIRED_VERSION);
             return status_ok;
         }
     }

@@ -9,6 +9,7 @@
 #include "files/file_names.h"
 #include "files/pattern_file.h"
 #include "formats/sjis.h"
+#include "machine/machine.h"
 
 enum { save_count_default = file_char_count };
 
@@ -149,12 +150,61 @@ static const OptionRow* option_row(char letter) {
     return nullptr;
 }
 
+// The words of the usual long options, which stand alone.
+struct LongOptionRow {
+    const char* word;
+    int outcome;
+};
+static const LongOptionRow long_option_rows[] = {
+    {"--help", option_long_help},
+    {"--version", option_long_version},
+};
+
+// 1 when the word names a pattern file by its extension, in any case.
+static int names_pattern_file(const char* word) {
+    size_t n = strlen(word);
+    if (n <= 4) return 0;
+    const char* tail = word + n - 4;
+    return tail[0] == '.' && (tail[1] | 0x20) == 'p' && (tail[2] | 0x20) == 't' &&
+           (tail[3] | 0x20) == 'n';
+}
+
+// 1 when some word is a -l or -s option: a plain file word then stays ignored.
+static int names_files_by_option(int argc, char** argv) {
+    for (int i = 1; i < argc; i++) {
+        char letter = argv[i][0] == '-' ? static_cast<char>(argv[i][1] | 0x20) : 0;
+        if (letter == 'l' || letter == 's') return 1;
+    }
+    return 0;
+}
+
+// A plain word that ends in ".ptn" is what a file manager passes: it is read
+// and saved as -l and -s of that name would.
+static int take_file_word(const char* word, StartupOptions* options) {
+    if (strlen(word) > option_name_limit) return option_name_long;
+    take_load(word, options);
+    return take_save(word, options);
+}
+
 int take_options(int argc, char** argv, StartupOptions* options, int* stop_word) {
+    int file_words = !names_files_by_option(argc, argv);
     for (int i = 1; i < argc; i++) {
         const char* word = argv[i];
-        if (word[0] != '-') continue;
+        int outcome = options_taken;
+        if (word[0] != '-') {
+            if (file_words && names_pattern_file(word)) outcome = take_file_word(word, options);
+            if (outcome == options_taken) continue;
+            *stop_word = i;
+            return outcome;
+        }
+        for (const LongOptionRow& row : long_option_rows) {
+            if (strcmp(word, row.word) == 0) {
+                *stop_word = i;
+                return row.outcome;
+            }
+        }
         const OptionRow* row = word[1] ? option_row(word[1]) : nullptr;
-        int outcome = option_unknown;
+        outcome = option_unknown;
         if (row && row->names_file && strlen(word + 2) > option_name_limit) {
             outcome = option_name_long;
         } else if (row) {
@@ -178,6 +228,7 @@ void read_startup_files(StartupOptions* options) {
     add_default_extension(load_path);
     add_default_extension(save_path);
     add_default_extension(options->palette_path);
+    host_show_file(save_path);
 
     const char* pattern = nullptr;
     if (load_path[0]) {

@@ -22,17 +22,20 @@ struct StartupOptions {
 // How the words ended: all taken, or the word that stops the program.
 enum OptionOutcome {
     options_taken,
-    option_version,    // -v
-    option_help,       // -h, -?
-    option_unknown,    // a letter not in the table, or a lone "-"
-    option_name_long,  // a file name longer than option_name_limit bytes
+    option_version,       // -v
+    option_help,          // -h, -?
+    option_unknown,       // a letter not in the table, or a lone "-"
+    option_name_long,     // a file name longer than option_name_limit bytes
+    option_long_help,     // --help
+    option_long_version,  // --version
 };
 
 // The directory part of the program file's path, with its last separator.
 void take_program_dir(const char* program_path);
 // The defaults of the file names and the two flags.
 void set_option_defaults(StartupOptions* options);
-// Takes argv[1..argc-1] left to right; *stop_word is the index of the word
+// Takes argv[1..argc-1] left to right; a plain word ending in ".ptn" counts
+// as -l and -s of that name unless a -l or -s is given. *stop_word is the index of the word
 // that ended the taking when the outcome is not options_taken.
 int take_options(int argc, char** argv, StartupOptions* options, int* stop_word);
 // Completes the three names and reads the pattern file and the palette file,

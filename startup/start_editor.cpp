@@ -10,12 +10,14 @@
 #include "display/text_layer.h"
 #include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/recovery_copy.h"
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
+#include "startup/long_help.h"
 #include "startup/options.h"
 #include "startup/shutdown.h"
 #include "startup/splash_intro.h"
@@ -26,7 +28,6 @@ enum {
     // One paragraph more than the kit gets, so that its area can start at a
     // paragraph boundary wherever the block lies.
     far_work_bytes = (kit_paragraphs + 1) * paragraph_bytes,
-    error_piece_bytes = 256,
 };
 
 static const char version_text[] = "0.99d";
@@ -59,22 +60,6 @@ void print_version() {
     console_print("Last Modified  %s\n", date_text);
 }
 
-// Shift_JIS text to the host's standard error as UTF-8, a piece at a time
-// and never inside a two-byte character, so that a word of any length gets
-// through whole.
-static void error_print(const char* text) {
-    char utf8[4 * error_piece_bytes + 8];
-    while (*text) {
-        int n = 0;
-        while (text[n] && n < error_piece_bytes) {
-            n += sjis_lead_byte(static_cast<unsigned char>(text[n])) && text[n + 1] ? 2 : 1;
-        }
-        int written = sjis_to_utf8_lossy(text, n, utf8, sizeof utf8);
-        if (written > 0) fwrite(utf8, 1, static_cast<size_t>(written), stderr);
-        text += n;
-    }
-}
-
 void reserve_far_work_block() {
     far_work_block = static_cast<uint8_t*>(dos_alloc(far_work_bytes));
     if (!far_work_block) {
@@ -83,7 +68,7 @@ void reserve_far_work_block() {
         // The program ends before it ever waits for the user, so a window
         // never opens to show the text screen: the message goes to the
         // standard error stream too, as the mouse driver's does.
-        error_print(sjis("メモリが確保できません\n"));
+        error_text(sjis("メモリが確保できません\n"));
         dos_exit(1);
     }
     uintptr_t at = reinterpret_cast<uintptr_t>(far_work_block);
@@ -103,21 +88,30 @@ void reserve_far_work_block() {
             print_usage();
             break;
         case option_unknown:
-            error_print(sjis("オプションの指定が間違っています '"));
-            error_print(word);
-            error_print("'\n");
+            error_text(sjis("オプションの指定が間違っています '"));
+            error_text(word);
+            error_text("'\n");
             console_print("\n");
             print_usage();
             break;
         case option_name_long: {
             const char option[3] = {word[0], word[1], 0};
-            error_print(sjis("オプション "));
-            error_print(option);
-            error_print(sjis(" のファイル名が長すぎます（75バイトまで） '"));
-            error_print(word);
-            error_print("'\n");
+            if (word[0] == '-') {
+                error_text(sjis("オプション "));
+                error_text(option);
+                error_text(sjis(" の"));
+            }
+            error_text(sjis("ファイル名が長すぎます（75バイトまで） '"));
+            error_text(word);
+            error_text("'\n");
             break;
         }
+        case option_long_help:
+            print_long_help();
+            dos_exit(0);
+        case option_long_version:
+            print_long_version();
+            dos_exit(0);
     }
     dos_exit(1);
 }
@@ -180,7 +174,7 @@ int start_editor(int argc, char** argv) {
 
     if (options.check_mouse) {
         if (!check_mouse_driver()) {
-            error_print(sjis("マウスドライバを組み込んでください"));
+            error_text(sjis("マウスドライバを組み込んでください"));
             return 0;
         }
     } else {

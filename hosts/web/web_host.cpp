@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "formats/sjis.h"
 #include "hosts/hosts.h"
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
@@ -38,7 +40,7 @@ static const int64_t yield_every_ns = 25 * ns_per_ms;
 // out and the program has not ended by itself soon after.
 static const int64_t hand_over_after_ns = 1000 * ns_per_ms;
 
-static int opened;  // the program has waited for the user: the canvas shows it
+static int opened;   // the program has waited for the user: the canvas shows it
 static int closing;  // the page goes away: polls no longer wait
 int web_script_playing;
 static int64_t real_origin_ns;
@@ -120,6 +122,13 @@ EM_JS(void, web_beeper, (int frequency_hz, int on), {
 // does not come while the page keeps the program alive between its sleeps.
 EM_JS(void, web_finished, (int status), {
     if (Module['zired_finished']) Module['zired_finished'](status);
+});
+// clang-format on
+
+// clang-format off
+// "ZireD - vodad.ptn": the page's title names the file that a save writes.
+EM_JS(void, web_set_title, (const char* utf8), {
+    document.title = UTF8ToString(utf8) ? 'ZireD - ' + UTF8ToString(utf8) : 'ZireD';
 });
 // clang-format on
 
@@ -235,6 +244,7 @@ static void idle_skip() {
     int64_t target = idle_step_limit();
     int64_t next = web_script_playing ? script_player_next_ns() : INT64_MAX;
     if (next != INT64_MAX && next - 1 < target) target = next - 1;
+    if (hand_over_ns >= 0 && hand_over_ns - 1 < target) target = hand_over_ns - 1;
     for (;;) {
         int64_t real_machine = real_ns() - real_origin_ns;
         if (pending_waiting() || machine_clock.break_flag) {
@@ -249,10 +259,22 @@ static void idle_skip() {
     if (target > now) machine_clock.now_ns = target;
 }
 
+static int title_changes = -1;  // shown_file.changes when the title was set
+
+static void show_title() {
+    title_changes = shown_file.changes;
+    char name[4 * sizeof shown_file.name];
+    int n = sjis_to_utf8_lossy(shown_file.name, static_cast<int>(strlen(shown_file.name)), name,
+                               sizeof name - 1);
+    name[n > 0 ? n : 0] = 0;
+    web_set_title(name);
+}
+
 static void web_poll() {
     if (closing) return;
     take_input();
     if (opened) {
+        if (shown_file.changes != title_changes) show_title();
         hold_to_real_time();
         present_if_due();
     }
@@ -262,7 +284,16 @@ static void web_poll() {
     last_poll_ns = machine_clock.now_ns;
 }
 
+// As the window opens only at the first wait, the page is needed only then:
+// the usage text and option errors come without one (under node, say).
 static void web_first_wait() {
+    if (!web_page_present()) {
+        fprintf(stderr,
+                "zired: there is no page to show the screen in.\n"
+                "To run without one, give the headless host a script:\n"
+                "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n");
+        dos_exit(1);
+    }
     opened = 1;
     console_to_stdout = 0;
     real_origin_ns = real_ns() - machine_clock.now_ns;
@@ -282,7 +313,7 @@ static int web_finish(int status) {
     script_player_finish();
     recorder_finish(machine_clock.now_ns);
     web_beeper(0, 0);
-    if (script_player_failed()) status = 3;
+    status = script_player_status(status);
     web_finished(status);
     return status;
 }
@@ -301,13 +332,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_page_closing() {
 
 // Takes the settings of a run: 0, or an exit status after saying why not.
 int window_start(const char* script_path, const char* record_path, int argc, char** argv) {
-    if (!web_page_present()) {
-        fprintf(stderr,
-                "zired: there is no page to show the screen in.\n"
-                "To run without one, give the headless host a script:\n"
-                "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n");
-        return 1;
-    }
     const char* m = getenv("ZIRED_MEASURE");
     measuring = m && m[0] == '1' && !m[1];
     int loaded = script_player_load(script_path);

@@ -4,8 +4,14 @@
 #include "hosts/window/host_audio.h"
 
 #include <SDL.h>
+#if defined(__linux__)
+#include <glob.h>
+#include <unistd.h>
+#endif
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 static const int sample_rate = 44'100;
 static const int amplitude = 4'000;
@@ -34,9 +40,53 @@ static void fill(void*, Uint8* stream, int length) {
     }
 }
 
+#if defined(__linux__)
+static int path_exists(const char* directory, const char* name) {
+    if (!directory || !*directory) return 0;
+    char path[4096];
+    snprintf(path, sizeof path, "%s/%s", directory, name);
+    return access(path, F_OK) == 0;
+}
+
+// A sound server (PipeWire or PulseAudio) that SDL may reach.
+static int sound_server_there() {
+    const char* server = getenv("PULSE_SERVER");
+    if (server && *server) return 1;
+    const char* runtime = getenv("XDG_RUNTIME_DIR");
+    return path_exists(runtime, "pulse/native") || path_exists(runtime, "pipewire-0");
+}
+
+// A playback device of the kernel's sound system.
+static int sound_card_there() {
+    glob_t found;
+    int n =
+        glob("/dev/snd/pcmC*D*p", 0, nullptr, &found) == 0 ? static_cast<int>(found.gl_pathc) : 0;
+    globfree(&found);
+    return n > 0;
+}
+
+// SDL tries every sound system it knows, and ALSA fills standard error with
+// lines about the card it cannot find. Only what is there is tried: the
+// server, else the card through ALSA, else nothing, and the beeper is
+// silent. SDL_AUDIODRIVER, when set, is taken as it is.
+void audio_start() {
+    const char* asked = getenv("SDL_AUDIODRIVER");
+    if (!asked || !*asked) {
+        if (!sound_server_there()) {
+            if (!sound_card_there()) {
+                audio_usable = 0;
+                return;
+            }
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+        }
+    }
+    audio_usable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+#else
 void audio_start() {
     audio_usable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
+#endif
 
 static void open_device() {
     SDL_AudioSpec want;
@@ -72,6 +122,13 @@ void audio_check(int64_t real_ns) {
         device = 0;
         silent_since_ns = -1;
     }
+}
+
+int64_t audio_release_due_ns() {
+    if (device == 0 || tone_on.load()) return INT64_MAX;
+    // The first silent poll starts the count; it comes at once.
+    if (silent_since_ns < 0) return 0;
+    return silent_since_ns + close_after_silence_ns + 1;
 }
 
 void audio_stop() {

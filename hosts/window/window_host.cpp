@@ -5,6 +5,9 @@
 // recorded and replayed poll for poll.
 #include <SDL.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -12,9 +15,11 @@
 #include <cstring>
 #include <thread>
 
+#include "formats/sjis.h"
 #include "hosts/hosts.h"
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
+#include "hosts/window/break_wake.h"
 #include "hosts/window/host_audio.h"
 #include "hosts/window/host_keys.h"
 #include "hosts/window/host_measure.h"
@@ -225,6 +230,21 @@ static void take_input() {
     if (pending_waiting()) pending_apply(ms_floor(now));
 }
 
+// ---- The title ----------------------------------------------------------
+
+static int title_changes = -1;  // shown_file.changes when the title was set
+
+// "ZireD - vodad.ptn": the window names the file that a save writes.
+static void show_title() {
+    title_changes = shown_file.changes;
+    char name[4 * sizeof shown_file.name];
+    int n = sjis_to_utf8_lossy(shown_file.name, static_cast<int>(strlen(shown_file.name)), name,
+                               sizeof name);
+    char title[sizeof name + 16];
+    snprintf(title, sizeof title, n > 0 ? "ZireD - %s" : "ZireD", name);
+    SDL_SetWindowTitle(window, title);
+}
+
 // ---- Pacing and frames -------------------------------------------------
 
 static void hold_to_real_time() {
@@ -288,6 +308,12 @@ static void idle_skip() {
     int64_t target = idle_step_limit();
     int64_t next = script_playing ? script_player_next_ns() : INT64_MAX;
     if (next != INT64_MAX && next - 1 < target) target = next - 1;
+    if (hand_over_ns >= 0 && hand_over_ns - 1 < target) target = hand_over_ns - 1;
+    // The sound device is let go after a silence, at a real time.
+    int64_t release = audio_release_due_ns();
+    if (release != INT64_MAX && release - real_origin_ns < target) {
+        target = release - real_origin_ns > now ? release - real_origin_ns : now;
+    }
     while (window) {
         int64_t real_machine = real_ns() - real_origin_ns;
         if (pending_waiting() || terminal_break) {
@@ -312,6 +338,7 @@ static void idle_skip() {
 static void window_poll() {
     take_input();
     if (window) {
+        if (shown_file.changes != title_changes) show_title();
         hold_to_real_time();
         present_if_due();
         audio_check(real_ns());
@@ -323,6 +350,43 @@ static void window_poll() {
 
 // ---- The window --------------------------------------------------------
 
+#if defined(__linux__)
+// 1 when the environment names a display of its kind, or (Wayland) its
+// default socket is there.
+static int x11_display_named() {
+    const char* d = getenv("DISPLAY");
+    return d && *d;
+}
+
+static int wayland_display_named() {
+    const char* d = getenv("WAYLAND_DISPLAY");
+    if (d && *d) return 1;
+    const char* runtime = getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return 0;
+    char socket[4096];
+    snprintf(socket, sizeof socket, "%s/wayland-0", runtime);
+    return access(socket, F_OK) == 0;
+}
+
+// Without a display SDL would try each of its drivers, and the libraries
+// behind them say on standard error why they fail. Only the drivers of the
+// displays that are there are tried; with none, nothing is, and the program's
+// own message is the only one.
+static int pick_video_driver() {
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return 1;
+    int x11 = x11_display_named(), wayland = wayland_display_named();
+    if (x11 && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (wayland && !x11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    if (!x11 && !wayland) SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return x11 || wayland;
+}
+#else
+static int pick_video_driver() {
+    return 1;
+}
+#endif
+
 static void window_first_wait() {
     measure_step("first wait", real_ns());
     // The terminal's break stays the machine's; SDL must not turn it into a quit.
@@ -331,7 +395,7 @@ static void window_first_wait() {
     // memory on X11), not through a GPU renderer: SDL would otherwise load
     // the GL driver only to find out whether it is a fast one.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    int opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    int opened = pick_video_driver() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     measure_step("video started", real_ns());
     // Without a display SDL falls back to drivers that show nothing; only
     // someone who asks for one by name gets it.
@@ -372,6 +436,14 @@ static void window_first_wait() {
     SDL_ShowCursor(SDL_DISABLE);
     if (capture) SDL_SetRelativeMouseMode(SDL_TRUE);
     SDL_StartTextInput();
+    break_wake_start();
+    show_title();
+    // The summary in the terminal asks for a confirmation that only the
+    // window takes.
+    if (!script_playing) {
+        printf("zired: the window is open: confirm there (Enter), not in this terminal\n");
+        fflush(stdout);
+    }
     console_to_stdout = 0;
     real_origin_ns = real_ns() - machine_clock.now_ns;
     present();
@@ -413,10 +485,11 @@ static int window_finish(int status) {
     recorder_finish(machine_clock.now_ns);
     if (window) {
         audio_stop();
+        break_wake_stop();
         SDL_Quit();
         window = nullptr;
     }
-    return script_player_failed() ? 3 : status;
+    return script_player_status(status);
 }
 
 const Host window_host = {window_poll, window_first_wait, window_pointer_moved, window_beeper,

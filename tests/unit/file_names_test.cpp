@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/pattern_store.h"
+#include "folder_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -74,30 +75,7 @@ TEST(FileNames, BackupName) {
     }
 }
 
-class FilesOnDisk : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zired-names.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        previous_dir = fs::current_path();
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(previous_dir);
-        fs::remove_all(dir);
-    }
-    static std::string read_bytes(const char* name) {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void write_bytes(const char* name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    fs::path dir, previous_dir;
-};
+using FilesOnDisk = FolderTest;
 
 TEST_F(FilesOnDisk, FileExists) {
     fs::create_directory("work");

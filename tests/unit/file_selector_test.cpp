@@ -17,6 +17,7 @@
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "machine/key_codes.h"
+#include "machine/machine.h"
 #include "machine/model.h"
 #include "typing_fixture.h"
 
@@ -189,12 +190,14 @@ TEST_F(FileSelector, ALoadAndASaveEachChangeOnlyTheirOwnPath) {
     undo_char = 4;
     strcpy(load_path, "first.ptn");
     strcpy(save_path, "keep.ptn");
+    host_show_file(save_path);
 
     type({"selector_load", key_enter});
     open_file_selector(selector_load);
     EXPECT_EQ(undo_char, -1);
     EXPECT_STREQ(load_path, "selector_load.ptn");
     EXPECT_STREQ(save_path, "keep.ptn");
+    EXPECT_STREQ(shown_file.name, "keep.ptn");
     EXPECT_EQ(pattern_set.palette[2][1], 15);
     EXPECT_EQ(char_dot(0, 0, 0), 7);
     EXPECT_EQ(char_dot(3, 31, 31), 2);
@@ -208,6 +211,8 @@ TEST_F(FileSelector, ALoadAndASaveEachChangeOnlyTheirOwnPath) {
     type({"selector_save", key_enter});
     open_file_selector(selector_save);
     EXPECT_STREQ(save_path, "selector_save.ptn");
+    // The window's title follows the file that saves go to.
+    EXPECT_STREQ(shown_file.name, "selector_save.ptn");
     EXPECT_STREQ(load_path, "selector_load.ptn");
     FILE* saved = fopen("selector_save.ptn", "r");
     EXPECT_TRUE(saved);

@@ -10,41 +10,25 @@
 #include <sstream>
 #include <string>
 
+#include "folder_fixture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-class HostFiles : public testing::Test {
+class HostFiles : public FolderTest {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zired-host-files.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        previous_dir = fs::current_path();
-        fs::current_path(dir);
+        FolderTest::SetUp();
         fs::create_directory("folder");
         ASSERT_EQ(mkfifo("fifo", 0644), 0);
         write_bytes("taken", "old");
         fs::create_symlink("missing-target", "dangling");
     }
-    void TearDown() override {
-        fs::current_path(previous_dir);
-        fs::remove_all(dir);
-    }
-    static std::string read_bytes(const char* name) {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void write_bytes(const char* name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
     static int entries() {
         return static_cast<int>(
             std::distance(fs::directory_iterator("."), fs::directory_iterator()));
     }
-    fs::path dir, previous_dir;
 };
 
 TEST_F(HostFiles, OnlyARegularFileOpensForReading) {

@@ -89,9 +89,9 @@ TEST(Replay, IdleTimeIsSkippedToJustBeforeARetrace) {
     machine_clock.last_activity_ns--;
     EXPECT_TRUE(machine_idle());
 
-    // A polling program: up to 100 ms on, to just before the retrace there.
+    // A polling program: up to 10 s on, to just before the retrace there.
     text_screen.cursor_shown = 0;
-    EXPECT_EQ(idle_step_limit(), retrace_start(11) - 1);
+    EXPECT_EQ(idle_step_limit(), retrace_start(569) - 1);
     // A program that waits for retraces is not idle, nor for a while after.
     machine_clock.now_ns = retrace_start(6);
     EXPECT_FALSE(machine_idle());
@@ -112,6 +112,11 @@ TEST(Replay, IdleTimeIsSkippedToJustBeforeARetrace) {
         machine_clock.now_ns += machine_clock.poll_ns;
         EXPECT_EQ(machine_idle(), machine_clock.now_ns - worked > idle_after_ns);
     }
+    // A break waits for its handler, which runs as the poll ends.
+    input_break();
+    EXPECT_FALSE(machine_idle());
+    machine_clock.break_flag = 0;
+    EXPECT_TRUE(machine_idle());
     // The text cursor blinks at every 16th retrace.
     text_screen.cursor_shown = 1;
     machine_clock.now_ns = retrace_start(14) + 1;
@@ -124,7 +129,7 @@ TEST(Replay, IdleTimeIsSkippedToJustBeforeARetrace) {
     machine_clock.now_ns = 30LL * 24 * 3600 * 1000 * ms + 5 * ms;
     int64_t limit = idle_step_limit();
     EXPECT_GT(limit, machine_clock.now_ns);
-    EXPECT_LE(limit, machine_clock.now_ns + 100 * ms);
+    EXPECT_LE(limit, machine_clock.now_ns + 10000 * ms);
     EXPECT_EQ(retrace_time_after(limit), limit + 1);
     machine_reset();
 }

@@ -209,6 +209,16 @@ TEST_F(Startup, OptionsGiveTheSettingsAndTheSummary) {
         {"-c65541", "vodad.ptn", "vodad.ptn", "vodad.ptn", 27, 8, 2, 1, 3, ""},
         {"-m0 -g-1", "vodad.ptn", "vodad.ptn", "vodad.ptn", 27, 8, 2, 1, 3, ""},
         {"-M3 -G5", "vodad.ptn", "vodad.ptn", "vodad.ptn", 27, 3, 5, 1, 3, ""},
+        // A plain word ending in .ptn, in any case, is -l and -s of that name
+        // when neither is given; the last such word wins, as options do.
+        {"foo.ptn", "foo.ptn", "foo.ptn", "foo.ptn", 27, 8, 2, 4, 5, ""},
+        {"foo.ptn -pcol -c5", "foo.ptn", "col.ptn", "foo.ptn", 5, 8, 2, 7, 5, ""},
+        {"gone.PTN", "なし", "なし", "gone.PTN", 27, 8, 2, 0, 0,
+         "パターンファイル gone.PTN がありません\n"},
+        {"gone.ptn foo.ptn", "foo.ptn", "foo.ptn", "foo.ptn", 27, 8, 2, 4, 5, ""},
+        {"foo.ptn -sbar", "vodad.ptn", "vodad.ptn", "bar.ptn", 27, 8, 2, 1, 3, ""},
+        {"-Lcol foo.ptn", "col.ptn", "col.ptn", "col.ptn", 27, 8, 2, 7, 9, ""},
+        {"foo.txt .ptn foo.ptnx", "vodad.ptn", "vodad.ptn", "vodad.ptn", 27, 8, 2, 1, 3, ""},
         // Beyond what 16 bits hold the settings take the largest they can,
         // never 0 or less.
         {"-m65536 -g99999999999", "vodad.ptn", "vodad.ptn", "vodad.ptn", 27, 32767, 32767, 1, 3,
@@ -298,6 +308,13 @@ TEST_F(Startup, SomeWordsEndTheProgram) {
         {"-s" + name_76, option_name_long, 1},
         {"-i -P" + name_76, option_name_long, 2},
         {"-c" + name_76, options_taken, -1},
+        {name_76 + ".ptn", option_name_long, 1},
+        {"-s" + name_76 + " " + name_76 + ".ptn", option_name_long, 1},
+        {"-l" + name_75 + " " + name_76 + ".ptn", options_taken, -1},
+        {"--help -x", option_long_help, 1},
+        {"-i --version", option_long_version, 2},
+        {"--helpx", option_unknown, 1},
+        {"--Version", option_unknown, 1},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv = command_line(c.line);

@@ -36,7 +36,7 @@ PYTHON
 
 ZIRED_RECORD=session.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS "$DRIVER" > stdout.txt 2> stderr.txt &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD( - .*)?$' | head -1)
 [ -n "$window" ] || fail "the window did not open"
 sleep 0.3
 close_window "$window" || fail "could not send the close message"

@@ -9,7 +9,7 @@ ZIRED_RECORD=session.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS "$ZIRED" > stdout.txt 
 pid=$!
 fail() { echo "$1"; echo "--- stderr"; cat stderr.txt; kill $pid 2> /dev/null; exit 1; }
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD( - .*)?$' | head -1)
 [ -n "$window" ] || fail "the window did not open"
 sleep 0.3
 xdotool key Return

@@ -1,0 +1,74 @@
+// The usual long options of a desktop program, in English: --help tells
+// everything the command line, the settings and the keys do, --version the
+// release. Both end with status 0; the machine's own -h and -v stay as they
+// were.
+#include "startup/long_help.h"
+
+#include "display/text_layer.h"
+
+#ifndef ZIRED_VERSION
+#define ZIRED_VERSION "unreleased"
+#endif
+
+static const char* const long_help_lines[] = {
+    "Usage: zired [FILE.ptn] [OPTION]...\n",
+    "The character editor of a PC-9801 puzzle game: 28 characters of 32 x 32 dots\n",
+    "in 16 colours and their palette, kept in the game's .ptn files.\n",
+    "\n",
+    "A word ending in .ptn (any case) is read and saved, as -l and -s of that\n",
+    "name; with -l or -s given it is ignored, as every other plain word is.\n",
+    "An option and its argument are one word: -lmine, not -l mine.\n",
+    "\n",
+    "  -l<file>     read patterns and palette from <file> and save to it\n",
+    "               (default vodad.ptn; .ptn is added to a name without one)\n",
+    "  -s<file>     save to <file> instead\n",
+    "  -p<file>     read the palette from <file>; -p alone reads no palette\n",
+    "  -c<number>   characters written when saving, 1 to 27 (default 27)\n",
+    "  -m<mickey>   mouse sensitivity as a mickey ratio (default 8)\n",
+    "  -g<speed>    dots a step when the program moves the pointer (default 2)\n",
+    "  -e           the editor screen is the picture zired.mag, if it is there\n",
+    "  -t           the splash (rokum.mag) and the intro (vodad.efs) first\n",
+    "  -i           do not check for a mouse driver\n",
+    "  -v           the original version text; -h, -? its usage (status 1)\n",
+    "  --help       this text\n",
+    "  --version    the release\n",
+    "\n",
+    "After the summary, press Enter (or space, or 5) in the window to start\n",
+    "editing; Esc leaves. Keys typed in the terminal are not read.\n",
+    "\n",
+    "Keys of the window:\n",
+    "  F11          full screen on and off\n",
+    "  F12          a screenshot, zired-0001.png, ... in the current folder\n",
+    "  Ctrl-C, Pause  break: the editor ends at once with status 1, keeping\n",
+    "               unsaved work in FILE.sav beside the save file\n",
+    "  the close button  asks, as Esc does\n",
+    "\n",
+    "Settings (environment):\n",
+    "  ZIRED_SCALE=N          window scale, 1 to 8 (default 2, less on a small desktop)\n",
+    "  ZIRED_MOUSE=ms|nec|none  the mouse driver's dialect, or no driver\n",
+    "  ZIRED_MOUSE_CAPTURE=1  capture the pointer; its speed follows -m\n",
+    "  ZIRED_HOST=headless    no window: play the script ZIRED_SCRIPT=FILE\n",
+    "  ZIRED_RECORD=FILE      record the session as a script\n",
+    "  ZIRED_AUDIO_OUT=FILE.wav  headless: write the beeper's sound\n",
+    "  ZIRED_WRITE_US=N       machine time of one graphics write (default 10)\n",
+    "  ZIRED_DOS_MEMORY=BYTES, ZIRED_KIT_MEMORY=BYTES  memory for the program\n",
+    "\n",
+    "Files are read and written in the current folder: the pattern file, its\n",
+    "previous version as FILE.bak at every save, FILE.sav after a break, and\n",
+    "zired.mag, rokum.mag and vodad.efs when asked for. Nothing else is kept\n",
+    "between runs.\n",
+    "\n",
+    "Exit status: 0 after the editor, 1 for an option error, a break or an abort\n",
+    "at the summary, 2 when a setting cannot be used.\n",
+};
+
+void print_long_help() {
+    for (const char* line : long_help_lines) console_print("%s", line);
+}
+
+void print_long_version() {
+    console_print("zired %s\n", ZIRED_VERSION);
+    console_print("%s", "The editor's own version text (zired -v): 0.99d, Jul 16 1995.\n");
+    console_print("%s", "Free software under the MIT licence; see the README for the parts\n");
+    console_print("%s", "that come with licences of their own.\n");
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The menu entry's launcher, installed into a staging root and run with a
+# temporary HOME, headless: without a file it starts in ~/ZireD, made on the
+# first start with a copy of the examples and never filled again; with a file
+# it starts in that file's folder with the file as pattern and save file,
+# whatever its name looks like.
+#
+#   launcher.sh BUILD_DIR
+set -u
+BUILD=$(cd "$1" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/zired-launch.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$1"; [ -f "$work/stderr.txt" ] && cat "$work/stderr.txt"; exit 1; }
+
+DESTDIR=$work/root cmake --install "$BUILD" --prefix /usr > /dev/null || fail "the install failed"
+launch=$work/root/usr/libexec/zired/zired-desktop
+examples=$work/root/usr/share/zired/examples
+export HOME=$work/home
+mkdir "$HOME"
+
+# Leaves at the summary: the summary says what the editor would edit.
+printf 'wait 100\nkey esc\n' > "$work/look.zs"
+# Paints a dot and saves at the end.
+printf 'wait 100\nkey enter\nwait 1500\nclick left 35 25\nwait 20\nkey esc\nkey enter\nkey enter\nwait 20\nclick left 300 380\n' > "$work/save.zs"
+run() {  # SCRIPT STATUS LAUNCHER-ARGUMENTS...
+  local script=$1 status=$2
+  shift 2
+  (cd / && ZIRED_HOST=headless ZIRED_SCRIPT=$work/$script "$launch" "$@" \
+    > "$work/stdout.txt" 2> "$work/stderr.txt")
+  local got=$?
+  [ $got = "$status" ] || fail "the launcher $* ended with status $got, not $status"
+}
+
+# No file: ~/ZireD is made with the examples and the editor starts there.
+run look.zs 1
+for f in "$examples"/*; do
+  cmp -s "$f" "$HOME/ZireD/$(basename "$f")" || fail "~/ZireD has no copy of $(basename "$f")"
+done
+grep -q "セーブファイル       : vodad.ptn" "$work/stdout.txt" || fail "the editor did not start on vodad.ptn"
+run save.zs 0
+[ -f "$HOME/ZireD/vodad.bak" ] || fail "the editor did not save in ~/ZireD"
+# A second start copies nothing again: the edited file stays, a removed one stays gone.
+rm "$HOME/ZireD/demo.ptn"
+cp "$HOME/ZireD/vodad.ptn" "$work/edited.ptn"
+run look.zs 1
+cmp -s "$HOME/ZireD/vodad.ptn" "$work/edited.ptn" || fail "the second start replaced vodad.ptn"
+[ ! -e "$HOME/ZireD/demo.ptn" ] || fail "the second start copied the examples again"
+[ "$(ls -A "$HOME")" = ZireD ] || fail "the launcher left $(ls -A "$HOME" | tr '\n' ' ') in HOME"
+
+# A file: the editor starts in its folder and saves to it.
+mkdir -p "$work/my chars"
+for name in Mine.ptn UPPER.PTN -dashed.ptn notes.txt; do
+  cp "$examples/demo.ptn" "$work/my chars/$name"
+  run save.zs 0 "$work/my chars/$name"
+  grep -q "セーブファイル       : .*${name#-}\$" "$work/stdout.txt" || fail "$name: not the save file"
+  base=${name%.*}
+  cmp -s "$work/my chars/$base.bak" "$examples/demo.ptn" || fail "$name: no backup beside it"
+  cmp -s "$work/my chars/$name" "$examples/demo.ptn" && fail "$name: not saved"
+  [ ! -e "$work/my chars/vodad.ptn" ] || fail "$name: vodad.ptn was made beside it"
+done
+exit 0
