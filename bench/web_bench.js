@@ -175,13 +175,12 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
 - The first frame is the start-up summary of the default command line
   (\`-e -t\`), timed from the start of the navigation; the compiled program
   is not kept between loads.
-- Idle, the program sleeps on a timer until input comes or its next step is
-  due (at most 100 ms, the same steps as the desktop window and the
-  headless replay); frames go to the canvas only when the screen changed,
-  and only the rows that did. The sound device is let go after 3 s of
-  silence. The program's own share of the idle page is its scripts'; the
-  rest is the browser's cost of each wakeup (its timer task and the
-  renderer's work around it), which a page cannot avoid but by waking less.
+- Idle, the program sleeps on a timer until input comes or its next step
+  is due (the same steps as the desktop window and the headless replay);
+  frames go to the canvas only when the screen changed, and only the rows
+  that did. The sound device is let go after 3 s of silence. The program's
+  own share of the idle page is its scripts'; the rest is the renderer's own
+  work while the program sleeps.
 - A click is timed from the browser's mouse event to the first paint after
   the frame that changed the dot went into the canvas.`);
 }
