@@ -1,0 +1,1 @@
+Module["preRun"] = (Module["preRun"] || []).concat([function() { Object.assign(ENV, process.env); }]);

@@ -1,0 +1,453 @@
+// The page of the browser build in headless Chromium: the window-comparison
+// scripts played in the page against the native headless run, a session of
+// real input events against the native replay of its recording, Japanese
+// text through the input method, and the folder across a reload, an upload
+// and a download.
+//
+//   node run.js [TEST...]     (from scripts/test-web, after scripts/build-web)
+//
+// CHROMIUM names the browser (default: chromium on PATH).
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const http = require('http');
+const { execFileSync, spawnSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+
+const root = path.resolve(__dirname, '../..');
+const site = path.join(root, 'build-web/site');
+const native = path.join(root, 'build');
+const fixtures = path.join(root, 'tests/fixtures');
+
+// ---- The page, served from a copy of the site with the test driver --------
+
+function testSite() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-site-'));
+  fs.cpSync(site, dir, { recursive: true });
+  for (const f of ['zired_driver.js', 'zired_driver.wasm']) {
+    fs.copyFileSync(path.join(root, 'build-web/cmake', f), path.join(dir, f));
+  }
+  return dir;
+}
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm' };
+
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(req.url.split('?')[0]);
+    const file = path.join(dir, path.normalize(name === '/' ? '/index.html' : name));
+    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    const found = spawnSync('sh', ['-c', 'command -v ' + name], { encoding: 'utf8' }).stdout.trim();
+    if (found) return found;
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM)');
+}
+
+async function launch(profile) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--user-data-dir=' + profile];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: chromiumPath(), args, headless: true, protocolTimeout: 60000 });
+}
+
+// ---- Native runs ------------------------------------------------------------
+
+// Reads the "#!" lines of a test script.
+function scriptHeader(file) {
+  const header = { program: 'zired', args: [], env: {}, copies: [], status: 0 };
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const m = /^#! (\w+): (.*)$/.exec(line);
+    if (!m) continue;
+    if (m[1] === 'program') header.program = m[2];
+    if (m[1] === 'args') header.args = m[2].split(/\s+/).filter((w) => w);
+    if (m[1] === 'env') header.env[m[2].slice(0, m[2].indexOf('='))] = m[2].slice(m[2].indexOf('=') + 1);
+    if (m[1] === 'copy') header.copies.push(m[2].split(/\s+/));
+    if (m[1] === 'status') header.status = Number(m[2]);
+  }
+  return header;
+}
+
+// Runs the native program headless in a fresh directory holding files; gives
+// the directory and the exit status.
+function nativeRun(program, args, env, files) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-native-'));
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
+  const exe = program === 'driver' ? path.join(native, 'tests/zired_driver') : path.join(native, 'zired');
+  const r = spawnSync(exe, args, { cwd: dir, env: { ...process.env, ZIRED_HOST: 'headless', ...env },
+    timeout: 120000 });
+  return { dir, status: r.status };
+}
+
+function filesOf(dir) {
+  const out = {};
+  for (const name of fs.readdirSync(dir)) out[name] = fs.readFileSync(path.join(dir, name));
+  return out;
+}
+
+// ---- The page -----------------------------------------------------------------
+
+let browser, base;
+
+const pages = [];
+
+async function openPage(query) {
+  const page = await browser.newPage();
+  pages.push(page);
+  await page.setViewport({ width: 1300, height: 900 });
+  page.on('pageerror', (e) => console.log('page error: ' + e.message + ' ' + e.stack));
+  if (process.env.ZIRED_WEB_DEBUG) page.on('console', (m) => console.log('console: ' + m.text()));
+  await page.goto(base + '/index.html?' + query);
+  await page.evaluate(() => window.zired.ready);
+  return page;
+}
+
+// The folder emptied, then holding these files.
+async function setFolder(page, files) {
+  await page.evaluate(async (files) => {
+    for (const name of window.zired.files.list()) await window.zired.files.remove(name);
+    for (const [name, bytes] of Object.entries(files)) await window.zired.files.write(name, new Uint8Array(bytes));
+  }, Object.fromEntries(Object.entries(files).map(([n, b]) => [n, [...b]])));
+}
+
+async function pageFiles(page) {
+  const files = await page.evaluate(() => Object.fromEntries(
+    window.zired.files.list().map((n) => [n, [...window.zired.files.read(n)]])));
+  return Object.fromEntries(Object.entries(files).map(([n, b]) => [n, Buffer.from(b)]));
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function waitFor(page, test, what, ms = 10000) {
+  const until = Date.now() + ms;
+  while (Date.now() < until) {
+    if (await page.evaluate(test)) return;
+    await sleep(20);
+  }
+  throw new Error('timed out waiting for ' + what);
+}
+
+// The real mouse, moved so that the drawn pointer reaches dot (x, y): the page
+// takes relative motion, one CSS pixel per dot at the canvas's scale.
+class Mouse {
+  constructor(page) {
+    this.page = page;
+  }
+  async init() {
+    const box = await (await this.page.$('#canvas')).boundingBox();
+    this.perDot = box.width / 640;
+    this.x = box.x + box.width / 2;
+    this.y = box.y + box.height / 2;
+    this.box = box;
+    await this.page.mouse.move(this.x, this.y);
+  }
+  async by(dx, dy) {
+    // Unless the pointer is locked, back to the middle first when the motion
+    // would leave the canvas.
+    const locked = await this.page.evaluate(() => document.pointerLockElement !== null);
+    const nx = this.x + dx * this.perDot, ny = this.y + dy * this.perDot;
+    if (!locked && (nx < this.box.x + 2 || ny < this.box.y + 2 || nx > this.box.x + this.box.width - 2 ||
+        ny > this.box.y + this.box.height - 2)) {
+      await this.page.mouse.move(this.box.x - 5, this.box.y - 5);
+      this.x = this.box.x + this.box.width / 2 - dx * this.perDot / 2;
+      this.y = this.box.y + this.box.height / 2 - dy * this.perDot / 2;
+      await this.page.mouse.move(this.x, this.y);
+    }
+    this.x += dx * this.perDot;
+    this.y += dy * this.perDot;
+    await this.page.mouse.move(this.x, this.y, { steps: 4 });
+    await sleep(30);
+  }
+  async to(x, y) {
+    if (process.env.ZIRED_WEB_DEBUG) console.log('to', x, y);
+    const [px, py] = await this.page.evaluate(() => window.zired.pointer());
+    if (px !== x || py !== y) await this.by(x - px, y - py);
+    const at = await this.page.evaluate(() => window.zired.pointer());
+    if (at[0] !== x || at[1] !== y) throw new Error(`the pointer is at ${at}, not ${x},${y}`);
+  }
+  async click(x, y, button = 'left') {
+    await this.to(x, y);
+    await this.page.mouse.down({ button });
+    await sleep(80);
+    await this.page.mouse.up({ button });
+    await sleep(80);
+  }
+}
+
+async function key(page, name, ms = 60) {
+  await page.keyboard.press(name);
+  await sleep(ms);
+}
+
+async function startRun(page, args, env) {
+  await page.evaluate((args, env) => { window.run = window.zired.start(args, env); }, args, env);
+  await waitFor(page, () => /click the screen/.test(document.getElementById('state').textContent),
+    'the program to wait for the user');
+  await page.focus('#keyboard');
+}
+
+const runEnded = (page) => page.evaluate(() => window.run);
+
+// ---- The tests ------------------------------------------------------------------
+
+const tests = {};
+
+// Each window-comparison script, played in the page in real time, leaves the
+// same files as the native headless run.
+tests.window_scripts = async () => {
+  const dir = path.join(root, 'tests/e2e/window');
+  for (const name of fs.readdirSync(dir).filter((n) => n.endsWith('.zs')).sort()) {
+    const file = path.join(dir, name);
+    if (!/^#! window: compare/m.test(fs.readFileSync(file, 'utf8'))) continue;
+    const h = scriptHeader(file);
+    const inputs = {};
+    for (const [from, to] of h.copies) inputs[to || path.basename(from)] = fs.readFileSync(path.join(fixtures, from));
+    const want = nativeRun(h.program, h.args, { ...h.env, ZIRED_SCRIPT: file }, inputs);
+    if (want.status !== h.status) throw new Error(`${name}: the native run ended with ${want.status}`);
+    const program = h.program === 'driver' ? 'zired_driver' : 'zired';
+    const page = await openPage('manual&program=' + program);
+    await setFolder(page, { ...inputs, 'played.zs': fs.readFileSync(file) });
+    const status = await page.evaluate((a, e) => window.zired.start(a, e), h.args,
+      { ...h.env, ZIRED_SCRIPT: 'played.zs' });
+    if (status !== h.status) throw new Error(`${name}: the page's run ended with ${status}`);
+    const got = await pageFiles(page);
+    delete got['played.zs'];
+    const expected = filesOf(want.dir);
+    for (const n of Object.keys(expected)) {
+      if (!got[n]) throw new Error(`${name}: the page wrote no ${n}`);
+      if (!got[n].equals(expected[n])) throw new Error(`${name}: ${n} differs from the native run`);
+    }
+    for (const n of Object.keys(got)) if (!expected[n]) throw new Error(`${name}: the page also wrote ${n}`);
+    await page.close();
+  }
+};
+
+// Real mouse and keys: confirm, paint, the line tool (which glides the
+// pointer into the canvas) and a move after it, then leave and save. The
+// recording of the session, replayed natively, saves the same file.
+tests.input_session = async () => {
+  const page = await openPage('manual');
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  await setFolder(page, { 'vodad.ptn': original });
+  await startRun(page, [], { ZIRED_RECORD: 'session.zs' });
+  const mouse = new Mouse(page);
+  await mouse.init();
+  await key(page, 'Enter', 1500);
+  // A stroke and a dot in the left colour, a dot in the right one.
+  await mouse.to(35, 25);
+  await page.mouse.down();
+  await sleep(60);
+  await mouse.by(40, 20);
+  await page.mouse.up();
+  await sleep(60);
+  await mouse.click(105, 45);
+  await mouse.click(125, 45, 'right');
+  // Tab swaps the colours and stays the program's: the focus does not move.
+  await key(page, 'Tab');
+  if (!(await page.evaluate(() => document.activeElement.id === 'keyboard'))) {
+    throw new Error('Tab moved the focus off the screen');
+  }
+  await mouse.click(145, 45);
+  // The line tool glides the pointer into the canvas; the mouse moves on from there.
+  await mouse.click(384, 184);
+  await sleep(800);
+  const [gx, gy] = await page.evaluate(() => window.zired.pointer());
+  await page.mouse.move(mouse.x + 7 * mouse.perDot, mouse.y + 4 * mouse.perDot, { steps: 3 });
+  mouse.x += 7 * mouse.perDot;
+  mouse.y += 4 * mouse.perDot;
+  await sleep(60);
+  const [mx, my] = await page.evaluate(() => window.zired.pointer());
+  if (mx !== gx + 7 || my !== gy + 4) {
+    throw new Error(`after the glide to ${gx},${gy} a move of 7,4 dots ended at ${mx},${my}`);
+  }
+  await mouse.click(55, 155);
+  await mouse.to(145, 195);
+  await page.mouse.down();
+  await sleep(80);
+  await page.mouse.up();
+  await sleep(100);
+  await mouse.click(200, 200, 'right');
+  await sleep(200);
+  // Leave, and save.
+  await key(page, 'Escape', 200);
+  await key(page, 'Enter', 200);
+  await key(page, 'Enter', 1000);
+  await key(page, 'Enter', 200);
+  const status = await runEnded(page);
+  if (status !== 0) throw new Error('the session ended with status ' + status);
+  const got = await pageFiles(page);
+  if (got['vodad.ptn'].equals(original)) throw new Error('the session saved nothing new');
+  const replay = nativeRun('zired', [], { ZIRED_SCRIPT: 'session.zs' },
+    { 'vodad.ptn': original, 'session.zs': got['session.zs'] });
+  if (replay.status !== 0) throw new Error('the native replay ended with ' + replay.status);
+  const want = filesOf(replay.dir);
+  for (const n of ['vodad.ptn', 'vodad.bak']) {
+    if (!got[n] || !got[n].equals(want[n])) throw new Error(`${n} differs from the native replay`);
+  }
+  await page.close();
+};
+
+// Text committed by the input method reaches the file dialog's name field in
+// Shift_JIS, and the set is saved under that Japanese name.
+tests.japanese_name = async () => {
+  const page = await openPage('manual');
+  await setFolder(page, { 'vodad.ptn': fs.readFileSync(path.join(root, 'examples/vodad.ptn')) });
+  await startRun(page, [], {});
+  const mouse = new Mouse(page);
+  await mouse.init();
+  await key(page, 'Enter', 1500);
+  await mouse.click(580, 215);
+  await sleep(300);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.imeSetComposition', { text: 'ぶろっく', selectionStart: 4, selectionEnd: 4 });
+  await sleep(50);
+  await cdp.send('Input.insertText', { text: 'ブロック' });
+  await sleep(300);
+  await key(page, 'Enter', 1200);
+  await key(page, 'Enter', 200);
+  await key(page, 'Escape', 200);
+  await key(page, 'Enter', 200);
+  await key(page, 'Escape', 200);
+  const status = await runEnded(page);
+  if (status !== 0) throw new Error('the run ended with status ' + status);
+  const names = await page.evaluate(() => window.zired.files.list());
+  if (!names.includes('ブロック.ptn')) throw new Error('no ブロック.ptn in ' + names.join(', '));
+  const saved = await page.evaluate(() => window.zired.files.read('ブロック.ptn').length);
+  if ((saved - 244) % 1090 !== 0) throw new Error('ブロック.ptn has ' + saved + ' bytes');
+  await page.close();
+};
+
+// An uploaded file survives a reload and downloads as the same bytes; the
+// first visit holds the example set.
+tests.folder = async () => {
+  const page = await openPage('manual');
+  const examples = fs.readdirSync(path.join(root, 'examples')).sort();
+  const first = await page.evaluate(() => window.zired.files.list());
+  if (first.join() !== examples.join()) throw new Error('the first visit holds ' + first.join(', '));
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-files-'));
+  const bytes = Buffer.from(Array.from({ length: 3000 }, (_, i) => (i * 37 + 11) & 255));
+  fs.writeFileSync(path.join(tmp, 'mine.ptn'), bytes);
+  fs.writeFileSync(path.join(tmp, 'notes.txt'), 'not a pattern file');
+  const upload = await page.$('#upload');
+  await upload.uploadFile(path.join(tmp, 'mine.ptn'), path.join(tmp, 'notes.txt'));
+  await waitFor(page, () => window.zired.files.list().includes('mine.ptn') && window.zired.files.stored(),
+    'the upload to be stored');
+  await page.reload();
+  await page.evaluate(() => window.zired.ready);
+  const names = await page.evaluate(() => window.zired.files.list());
+  if (names.includes('notes.txt')) throw new Error('a .txt file was taken');
+  const kept = Buffer.from(await page.evaluate(() => [...(window.zired.files.read('mine.ptn') || [])]));
+  if (!kept.equals(bytes)) throw new Error('mine.ptn did not survive the reload');
+  const downloads = path.join(tmp, 'downloads');
+  fs.mkdirSync(downloads);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.evaluate(() => [...document.querySelectorAll('#files a')].find((a) => a.textContent === 'mine.ptn').click());
+  const target = path.join(downloads, 'mine.ptn');
+  for (let i = 0; i < 200 && !fs.existsSync(target); i++) await sleep(25);
+  if (!fs.existsSync(target) || !fs.readFileSync(target).equals(bytes)) {
+    throw new Error('the download of mine.ptn is not its bytes');
+  }
+  await page.close();
+};
+
+// Leaving the page with unsaved work asks first; leaving anyway keeps the
+// work in the break's copy beside the save file, and the next visit has it.
+tests.leaving = async () => {
+  const page = await openPage('manual');
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  await setFolder(page, { 'vodad.ptn': original });
+  await startRun(page, [], {});
+  const mouse = new Mouse(page);
+  await mouse.init();
+  await key(page, 'Enter', 1500);
+  await mouse.click(35, 25);
+  await sleep(200);
+  let asked = '';
+  page.on('dialog', (d) => { asked = d.type(); d.accept(); });
+  await page.reload();
+  await page.evaluate(() => window.zired.ready);
+  if (asked !== 'beforeunload') throw new Error('leaving did not ask first');
+  const got = await pageFiles(page);
+  if (!got['vodad.ptn'].equals(original)) throw new Error('leaving changed vodad.ptn');
+  const copy = got['vodad.sav'];
+  if (!copy || copy.equals(original) || copy.length !== original.length) {
+    throw new Error('no copy of the unsaved work in vodad.sav: ' + Object.keys(got).join(', '));
+  }
+};
+
+// When the browser ends the pointer lock (as it does on Esc, keeping the key
+// itself), the program gets its Esc: here the exit question, then no save.
+tests.lock_end_is_escape = async () => {
+  const page = await openPage('manual');
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  await setFolder(page, { 'vodad.ptn': original });
+  await startRun(page, [], {});
+  const mouse = new Mouse(page);
+  await mouse.init();
+  await key(page, 'Enter', 1500);
+  await mouse.click(300, 380);
+  await sleep(200);
+  if (!(await page.evaluate(() => document.pointerLockElement !== null))) {
+    throw new Error('a click on the screen did not lock the pointer');
+  }
+  await page.evaluate(() => document.exitPointerLock());
+  await sleep(300);
+  await key(page, 'Enter', 300);
+  await key(page, 'Escape', 300);
+  const status = await runEnded(page);
+  if (status !== 0) throw new Error('the run ended with status ' + status);
+  const got = await pageFiles(page);
+  if (!got['vodad.ptn'].equals(original) || got['vodad.bak']) throw new Error('the run saved');
+};
+
+async function main() {
+  const chosen = process.argv.slice(2);
+  const dir = testSite();
+  const server = await serve(dir);
+  base = 'http://127.0.0.1:' + server.address().port;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-chromium-'));
+  browser = await launch(profile);
+  let failed = 0;
+  // The folder's first visit is seen by the first page of a fresh profile.
+  const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
+    'lock_end_is_escape'];
+  for (const name of order) {
+    if (chosen.length && !chosen.includes(name)) continue;
+    const started = Date.now();
+    try {
+      await tests[name]();
+      console.log(`ok   web/${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      failed++;
+      console.log(`FAIL web/${name}: ${e.message}`);
+      for (const page of pages) if (!page.isClosed()) console.log('  the page says: ' + await page.evaluate(() => document.getElementById('state').textContent).catch(() => '(no answer)'));
+    }
+    for (const page of pages.splice(0)) if (!page.isClosed()) await page.close();
+  }
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  fs.rmSync(dir, { recursive: true, force: true });
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
