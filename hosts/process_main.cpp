@@ -1,9 +1,7 @@
 // The process's entry: it powers the model on, reads the settings, picks the
 // host, turns the host's command line into Shift_JIS words and calls the
 // program's main.
-#include <signal.h>
 #include <strings.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 
 #include "formats/sjis.h"
 #include "hosts/hosts.h"
+#include "hosts/process.h"
 #include "kit/kit.h"
 #include "machine/host.h"
 #include "machine/machine.h"
@@ -21,17 +20,6 @@ enum { argument_limit = 256, argument_bytes = 65536 };
 
 static char argument_pool[argument_bytes];
 static char* arguments[argument_limit + 1];
-
-// The break from the terminal only raises a flag; the host hands it to the
-// machine when it next takes its input, and the program's handler runs then.
-// A second break while the first still waits means the program no longer
-// polls: the next one ends it the ordinary way.
-static struct sigaction default_action;  // SIG_DFL, made ready before any signal
-
-static void on_host_signal(int signal_number) {
-    if (terminal_break) sigaction(signal_number, &default_action, nullptr);
-    terminal_break_raise();
-}
 
 // The settings, each with what it takes: one of a few words, or a whole
 // number within a range. An empty value is no setting. A value outside its
@@ -140,9 +128,9 @@ static int sjis_or_marks(const char* utf8, char* out, int size) {
 // since the path is only shown.
 static int program_path(char* out, int size) {
     char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return snprintf(out, static_cast<size_t>(size), "zired");
-    path[n] = 0;
+    if (!process_program_file(path, sizeof path)) {
+        return snprintf(out, static_cast<size_t>(size), "zired");
+    }
     int used = sjis_or_marks(path, out, size);
     return used < 0 ? snprintf(out, static_cast<size_t>(size), "zired") : used;
 }
@@ -172,6 +160,7 @@ static int command_word(const char* word, char* out, int size) {
 }
 
 int main(int argc, char** argv) {
+    process_take_arguments(&argc, &argv);
     if (!settings_valid()) return 2;
     machine_reset();
     machine_clock.write_ns = setting("ZIRED_WRITE_US", 10) * 1000;
@@ -192,13 +181,7 @@ int main(int argc, char** argv) {
     }
     if (started != 0) return started;
 
-    default_action.sa_handler = SIG_DFL;
-    struct sigaction action;
-    memset(&action, 0, sizeof action);
-    action.sa_handler = on_host_signal;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    process_catch_breaks();
 
     if (argc > argument_limit) {
         fprintf(stderr, "zired: too many arguments\n");

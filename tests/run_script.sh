@@ -19,19 +19,25 @@
 # Commands run in the test directory with $SRC, $BUILD, $FIXTURES, $ZIRED and
 # $PTNTOOL set, as the user who runs the test (with "as:", the directory
 # belongs to USER); the program's output is in stdout.txt and stderr.txt there.
+# With ZIRED_EMULATOR set (a cross build), the programs run through it.
 set -u
 script=$1
 BUILD=$(cd "$2" && pwd)
 SRC=$(cd "$(dirname "$0")/.." && pwd)
 FIXTURES=$SRC/tests/fixtures
-ZIRED=$BUILD/zired
-PTNTOOL=$BUILD/ptntool
-export SRC BUILD FIXTURES ZIRED PTNTOOL
 
 # New files get the modes that the checks expect, whatever the caller's mask.
 umask 022
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zired-e2e.XXXXXX")
-trap 'rm -rf "$dir"' EXIT
+trap 'rm -rf "$dir" "$dir.programs"' EXIT
+if [ -n "${ZIRED_EMULATOR:-}" ]; then
+  . "$(dirname "$0")/emulated_programs.sh"
+  emulated_programs "$BUILD" "$dir.programs"
+  BUILD=$dir.programs
+fi
+ZIRED=$BUILD/zired
+PTNTOOL=$BUILD/ptntool
+export SRC BUILD FIXTURES ZIRED PTNTOOL
 
 . "$(dirname "$0")/script_header.sh"
 read_script_header "$script" || exit 1
@@ -41,6 +47,7 @@ runner=()
 if [ -n "$as_user" ]; then
   skip() { echo "skipped: $1"; exit 77; }
   [ "$(id -u)" = 0 ] || skip "running as $as_user needs root, and this is $(id -un)"
+  [ -z "${ZIRED_EMULATOR:-}" ] || skip "the emulator's files belong to the user who runs the tests"
   command -v setpriv > /dev/null || skip "setpriv (util-linux) is not installed"
   id "$as_user" > /dev/null 2>&1 || skip "there is no user $as_user"
   runner=(setpriv --reuid="$as_user" --regid="$(id -g "$as_user")" --clear-groups)

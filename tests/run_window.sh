@@ -13,6 +13,10 @@
 # $WINDOW_ASAN_OPTIONS (for the program in the window) set and must exit with 0
 # (or 77 when something it needs is missing: skipped).
 #
+# With ZIRED_EMULATOR set (a cross build), the window runs through it (Wine)
+# and the headless run is that of the Linux build in ZIRED_NATIVE_BUILD, so
+# both systems must write the same files.
+#
 # Exits with 77 (skipped) when xvfb-run is not installed.
 set -u
 test_file=$1
@@ -22,6 +26,8 @@ FIXTURES=$SRC/tests/fixtures
 ZIRED=$BUILD/zired
 DRIVER=$BUILD/tests/zired_driver
 export SRC BUILD FIXTURES ZIRED DRIVER
+headless_build=$BUILD
+window_build=$BUILD
 
 if ! command -v xvfb-run > /dev/null; then
   echo "xvfb-run is not installed: the window host is not tested (scripts/setup installs it)"
@@ -38,6 +44,12 @@ export WINDOW_ASAN_OPTIONS
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zired-window.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+if [ -n "${ZIRED_EMULATOR:-}" ]; then
+  . "$(dirname "$0")/emulated_programs.sh"
+  emulated_programs "$BUILD" "$work/programs"
+  window_build=$work/programs
+  headless_build=$(cd "$ZIRED_NATIVE_BUILD" && pwd)
+fi
 
 case "$test_file" in
   *.sh)
@@ -48,7 +60,6 @@ case "$test_file" in
 esac
 
 . "$(dirname "$0")/script_header.sh"
-read_script_header "$test_file" || exit 1
 
 # One run in its own directory: the host's name, then the command before the program.
 run() {
@@ -70,8 +81,12 @@ run() {
   )
 }
 
+BUILD=$headless_build
+read_script_header "$test_file" || exit 1
 runner=(env ZIRED_HOST=headless timeout 60)
 run headless || exit 1
+BUILD=$window_build
+read_script_header "$test_file" || exit 1
 runner=(env -u ZIRED_HOST ASAN_OPTIONS="$WINDOW_ASAN_OPTIONS" timeout 60 "${xvfb[@]}")
 run window || exit 1
 

@@ -2,6 +2,7 @@
 # is refused at once with the reason, never waited on, and nothing is
 # written.
 #! program: ptntool
+#! windows: no (no FIFOs there: tests/e2e/windows/ptntool_refusals.zs is its case)
 #! args: import sheet.png art.ptn
 #! status: 1
 #! before: mkfifo sheet.png && cp "$SRC/examples/demo.ptn" art.ptn

@@ -3,6 +3,7 @@
 # the user and leaves the last good save and its backup as they were; the
 # save at exit fails too and goes back to editing, and leaving without a
 # save ends the program.
+#! windows: no (no /dev/full there: tests/e2e/windows/device_names.zs is its case)
 #! args: -lart
 #! copy: editor/two_colours.ptn art.ptn
 #! before: ln -s /dev/full full.ptn

@@ -5,6 +5,7 @@
 # without its file; the load tool and the save tool say they cannot open
 # the FIFO, no backup is made of it, and it stays a FIFO.
 #! args: -e -t -pzero
+#! windows: no (no FIFOs nor /dev/zero there: tests/e2e/windows/device_names.zs is its case)
 #! before: mkfifo vodad.ptn zired.mag rokum.mag vodad.efs && ln -s /dev/zero zero.ptn
 #! check: grep -q 'パターンファイル vodad.ptn がありません' stdout.txt
 #! check: grep -q 'パレット情報ファイル zero.ptn がありません' stdout.txt

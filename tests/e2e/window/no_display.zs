@@ -4,6 +4,7 @@
 #! env: WAYLAND_DISPLAY=
 #! env: XDG_RUNTIME_DIR=
 #! status: 1
+#! windows: no (a Windows session always has its desktop)
 #! check: grep -q "no display" stderr.txt
 #! check: grep -q "ZIRED_HOST=headless" stderr.txt
 #! check: ! grep -v -e "^zired: " -e "^To run without a window" -e "^  ZIRED_HOST=headless" stderr.txt

@@ -1,0 +1,36 @@
+// The process's entry on POSIX: the words of main as they came, SIGINT,
+// SIGTERM and SIGHUP (the terminal gone) as breaks, and the program file
+// from /proc.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "hosts/process.h"
+#include "machine/pacing.h"
+
+static struct sigaction default_action;  // SIG_DFL, made ready before any signal
+
+static void on_host_signal(int signal_number) {
+    if (terminal_break) sigaction(signal_number, &default_action, nullptr);
+    terminal_break_raise();
+}
+
+void process_take_arguments(int*, char***) {}
+
+void process_catch_breaks() {
+    default_action.sa_handler = SIG_DFL;
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = on_host_signal;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+int process_program_file(char* out, int size) {
+    ssize_t n = readlink("/proc/self/exe", out, static_cast<size_t>(size) - 1);
+    if (n <= 0) return 0;
+    out[n] = 0;
+    return 1;
+}

@@ -1,0 +1,113 @@
+// The process's entry on Windows. The program is of the GUI subsystem, so a
+// double-click opens no console; started from a console, it writes there.
+// The command line arrives as UTF-16 and becomes UTF-8 words; the standard
+// streams are binary, so the console mirror is byte for byte that of Linux.
+// Ctrl-C and Ctrl-Break in the console are the break, and so is the
+// console's closing (as SIGHUP is on POSIX). The window is aware
+// of each monitor's scale.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "hosts/process.h"
+#include "machine/pacing.h"
+
+enum { argument_limit = 256, argument_bytes = 65536, break_grace_ms = 4000 };
+
+static char argument_pool[argument_bytes];
+static char* arguments[argument_limit + 1];
+static UINT console_code_page;
+
+static bool usable(DWORD which) {
+    HANDLE h = GetStdHandle(which);
+    return h != nullptr && h != INVALID_HANDLE_VALUE;
+}
+
+// A stream the process was given (a file, a pipe) stays as it is; one it
+// lacks reaches the console of the parent, when there is one.
+static void reach_console() {
+    bool out = usable(STD_OUTPUT_HANDLE), err = usable(STD_ERROR_HANDLE);
+    if ((!out || !err) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!out) freopen("CONOUT$", "w", stdout);
+        if (!err) freopen("CONOUT$", "w", stderr);
+    }
+    // A stream with no descriptor (a double-click gives none) is left alone:
+    // the C library takes a bad descriptor for a fault of the program.
+    for (FILE* stream : {stdin, stdout, stderr}) {
+        if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
+    }
+    console_code_page = GetConsoleOutputCP();
+    if (console_code_page != 0 && console_code_page != CP_UTF8) {
+        SetConsoleOutputCP(CP_UTF8);
+        // The console belongs to the shell that started the program.
+        atexit([] { SetConsoleOutputCP(console_code_page); });
+    }
+}
+
+// Sharp dots on every monitor: the window host sizes the window in real
+// pixels, so Windows must not stretch it. Asked before any window exists;
+// Windows before 10 (1703) keeps its own scaling.
+static void aware_of_each_monitor() {
+    typedef BOOL(WINAPI * SetContext)(HANDLE);
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    FARPROC set = user ? GetProcAddress(user, "SetProcessDpiAwarenessContext") : nullptr;
+    // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    if (!set) return;
+    reinterpret_cast<SetContext>(reinterpret_cast<void*>(set))(reinterpret_cast<HANDLE>(-4));
+}
+
+void process_take_arguments(int* argc, char*** argv) {
+    reach_console();
+    aware_of_each_monitor();
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!words) return;
+    if (count > argument_limit) {
+        fprintf(stderr, "zired: too many arguments\n");
+        exit(1);
+    }
+    int used = 0;
+    for (int i = 0; i < count; i++) {
+        int n = WideCharToMultiByte(CP_UTF8, 0, words[i], -1, argument_pool + used,
+                                    argument_bytes - used, nullptr, nullptr);
+        if (n <= 0) {
+            fprintf(stderr, "zired: the command line is too long\n");
+            exit(1);
+        }
+        arguments[i] = argument_pool + used;
+        used += n;
+    }
+    LocalFree(words);
+    arguments[count] = nullptr;
+    *argc = count;
+    *argv = arguments;
+}
+
+static BOOL WINAPI on_console_event(DWORD event) {
+    // FALSE hands the event on to the default handler, which ends the process.
+    if (terminal_break) return FALSE;
+    terminal_break_raise();
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
+    // The console closed, or the user logs off: Windows ends the process when
+    // this returns, so the program's thread is given the time to take the
+    // break and end by itself first. This runs on a thread of its own.
+    Sleep(break_grace_ms);
+    return TRUE;
+}
+
+void process_catch_breaks() {
+    SetConsoleCtrlHandler(on_console_event, TRUE);
+}
+
+int process_program_file(char* out, int size) {
+    wchar_t path[MAX_PATH * 4];
+    DWORD n = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
+    if (n == 0 || n >= sizeof path / sizeof path[0]) return 0;
+    return WideCharToMultiByte(CP_UTF8, 0, path, -1, out, size, nullptr, nullptr) > 0;
+}
