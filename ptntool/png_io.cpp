@@ -31,6 +31,10 @@ uint32_t PngImage::rgba_at(size_t dot) const {
     return palette[index] << 8 | (index < alpha.size() ? alpha[index] : 0xFF);
 }
 
+// The chunks a sheet is read without, and the most any other may take.
+static const png_byte unread_chunks[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+enum { png_chunk_bytes_max = 1 << 20 };
+
 std::string load_png(const std::string& path, int max_width, int max_height, PngImage* out) {
     std::string failure;
     FILE* file = open_input(path, &failure);
@@ -60,6 +64,14 @@ std::string load_png(FILE* file, const std::string& path, int max_width, int max
     } else {
         png_init_io(png, file);
         png_set_sig_bytes(png, sizeof signature);
+        // A chunk's length is the file's word: a few bytes claiming a text of
+        // a gigabyte made the library ask for that much. Texts, profiles and
+        // unknown chunks mean nothing to a sheet, so they are passed over
+        // unread, and no other chunk may ask for more than a megabyte.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unread_chunks,
+                                    int(sizeof unread_chunks / 5));
+        png_set_chunk_malloc_max(png, png_chunk_bytes_max);
         // Indices past the end of the palette are refused with their pixel
         // named once the dots are in, not by the library on the way.
         png_set_check_for_invalid_index(png, 0);
