@@ -36,18 +36,13 @@ static const int64_t lag_limit_ns = 100 * ns_per_ms;
 static const int64_t max_sleep_ns = 1000 * ns_per_ms;
 // A busy program still lets the page run this often.
 static const int64_t yield_every_ns = 25 * ns_per_ms;
-// The user is told that the page takes their input once the script has run
-// out and the program has not ended by itself soon after.
-static const int64_t hand_over_after_ns = 1000 * ns_per_ms;
 
 static int opened;   // the program has waited for the user: the canvas shows it
 static int closing;  // the page goes away: polls no longer wait
-int web_script_playing;
 static int64_t real_origin_ns;
 static int64_t last_poll_ns = -1;
 static int64_t last_present_retrace = -1;
 static int64_t last_yield_ns;
-static int64_t hand_over_ns = -1;
 static int last_cursor_lit = -1;
 static int pointer_seen;
 static uint32_t frame[screen_width * screen_height];
@@ -149,24 +144,11 @@ static void sleep_ms(int ms) {
 
 // ---- Input -------------------------------------------------------------
 
-static void play_script(int64_t now) {
-    if (hand_over_ns >= 0 && now >= hand_over_ns) {
-        hand_over_ns = -1;
-        fprintf(stderr, "zired: the script has run out; the page takes your input\n");
-    }
-    if (!web_script_playing) return;
-    script_player_run_due(now);
-    if (script_player_next_ns() == INT64_MAX) {
-        web_script_playing = 0;
-        if (!script_player_failed()) hand_over_ns = now + hand_over_after_ns;
-    }
-}
-
 // The page's input is queued as it arrives and handed over at the first poll
 // of each millisecond of machine time.
 static void take_input() {
     int64_t now = machine_clock.now_ns;
-    play_script(now);
+    live_script_run_due(now, "page");
     if (ms_floor(now) <= last_poll_ns) return;
     if (pending_waiting()) pending_apply(ms_floor(now));
 }
@@ -241,10 +223,7 @@ static int64_t ms_ceil(int64_t ns) {
 // just short of the millisecond of that input.
 static void idle_skip() {
     int64_t now = machine_clock.now_ns;
-    int64_t target = idle_step_limit();
-    int64_t next = web_script_playing ? script_player_next_ns() : INT64_MAX;
-    if (next != INT64_MAX && next - 1 < target) target = next - 1;
-    if (hand_over_ns >= 0 && hand_over_ns - 1 < target) target = hand_over_ns - 1;
+    int64_t target = live_script_skip_limit(idle_step_limit());
     for (;;) {
         int64_t real_machine = real_ns() - real_origin_ns;
         if (pending_waiting() || machine_clock.break_flag) {
@@ -336,9 +315,9 @@ int window_start(const char* script_path, const char* record_path, int argc, cha
     measuring = m && m[0] == '1' && !m[1];
     int loaded = script_player_load(script_path);
     if (loaded != 0) return loaded;
-    web_script_playing = script_player_named();
+    live_script_start();
     if (record_path && *record_path) {
-        if (web_script_playing) {
+        if (live_script_playing) {
             fprintf(stderr, "zired: the page records no session while it plays a script\n");
             return 2;
         }

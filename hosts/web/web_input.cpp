@@ -64,7 +64,7 @@ EMSCRIPTEN_KEEPALIVE void web_input(int kind, int a, int b) {
     PendingKind k = static_cast<PendingKind>(kind);
     int always = k == pending_break || k == pending_close || k == pending_shot;
     if (k < pending_move || k > pending_shot) return;
-    if (!always && web_script_playing) return;
+    if (!always && live_script_playing) return;
     pending_queue(k, a, b);
 }
 
@@ -83,7 +83,7 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* name, int down, int repeat) {
             return 1;
         }
         if (key.action == web_key_break && !repeat) pending_queue(pending_break);
-        if (key.action != web_key_machine || web_script_playing) return 1;
+        if (key.action != web_key_machine || live_script_playing) return 1;
         // Tab is also sensed as a held key.
         if (key.word == key_tab && !tab_down) {
             tab_down = 1;
@@ -97,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* name, int down, int repeat) {
 
 // Text typed or composed in the page (UTF-8), as Shift_JIS key words.
 EMSCRIPTEN_KEEPALIVE void web_text(const char* utf8) {
-    if (web_script_playing) return;
+    if (live_script_playing) return;
     uint16_t words[256];
     int n = typed_key_words(utf8, words, 256);
     for (int i = 0; i < n; i++) pending_queue(pending_key, words[i]);

@@ -17,6 +17,7 @@
 
 #include "formats/sjis.h"
 #include "hosts/hosts.h"
+#include "hosts/script/live_script.h"
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
 #include "hosts/window/break_wake.h"
@@ -45,7 +46,6 @@ static uint32_t frame[screen_width * screen_height];
 static int scale = 2;
 static int scale_asked;            // ZIRED_SCALE was given
 static int capture;                // ZIRED_MOUSE_CAPTURE=1: relative motion
-static int script_playing;         // a script plays; the user's input waits
 static int64_t real_origin_ns;     // real time at machine time 0
 static int64_t last_poll_ns = -1;  // machine time at the end of the last poll
 static int64_t last_present_retrace = -1;
@@ -110,7 +110,7 @@ static void on_key_down(const SDL_KeyboardEvent& k) {
             if (!k.repeat) pending_queue(pending_break);
             return;
         case host_key_to_machine:
-            if (script_playing) return;
+            if (live_script_playing) return;
             // Tab is also sensed as a held key.
             if (k.keysym.sym == SDLK_TAB && !tab_down) {
                 tab_down = 1;
@@ -135,7 +135,7 @@ static void handle_event(const SDL_Event& e) {
             pending_queue(pending_close);
             break;
         case SDL_MOUSEMOTION:
-            if (script_playing) break;
+            if (live_script_playing) break;
             if (capture) {
                 int dx = dots_moved(e.motion.xrel, &rel_rest_x);
                 int dy = dots_moved(e.motion.yrel, &rel_rest_y);
@@ -146,7 +146,7 @@ static void handle_event(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (script_playing) break;
+            if (live_script_playing) break;
             if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
             int x = view_dot_x(e.button.x), y = view_dot_y(e.button.y);
             if (!capture && !warp_pending && (x != last_x || y != last_y)) pointer_at(x, y);
@@ -162,17 +162,17 @@ static void handle_event(const SDL_Event& e) {
             on_key_down(e.key);
             break;
         case SDL_KEYUP:
-            if (!script_playing && e.key.keysym.sym == SDLK_TAB) let_tab_go();
+            if (!live_script_playing && e.key.keysym.sym == SDLK_TAB) let_tab_go();
             break;
         case SDL_TEXTINPUT: {
-            if (script_playing) break;
+            if (live_script_playing) break;
             uint16_t words[64];
             int n = typed_key_words(e.text.text, words, 64);
             for (int i = 0; i < n; i++) pending_queue(pending_key, words[i]);
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !script_playing) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !live_script_playing) {
                 // Its release goes to another window: Tab does not stay held.
                 let_tab_go();
             }
@@ -202,28 +202,10 @@ static void pump_events() {
     while (SDL_PollEvent(&e)) handle_event(e);
 }
 
-// The user is told that the window is theirs once the script has run out
-// and the program has not ended by itself soon after.
-static const int64_t hand_over_after_ns = 1000 * ns_per_ms;
-static int64_t hand_over_ns = -1;
-
-static void play_script(int64_t now) {
-    if (hand_over_ns >= 0 && now >= hand_over_ns) {
-        hand_over_ns = -1;
-        fprintf(stderr, "zired: the script has run out; the window takes your input\n");
-    }
-    if (!script_playing) return;
-    script_player_run_due(now);
-    if (script_player_next_ns() == INT64_MAX) {
-        script_playing = 0;
-        if (!script_player_failed()) hand_over_ns = now + hand_over_after_ns;
-    }
-}
-
 // Input is taken at the first poll of each millisecond of machine time.
 static void take_input() {
     int64_t now = machine_clock.now_ns;
-    play_script(now);
+    live_script_run_due(now, "window");
     if (ms_floor(now) <= last_poll_ns) return;
     if (terminal_break_take()) pending_queue(pending_break);
     pump_events();
@@ -305,10 +287,7 @@ static int64_t ms_ceil(int64_t ns) {
 // (or event), so that the next poll is the first at that time and takes it.
 static void idle_skip() {
     int64_t now = machine_clock.now_ns;
-    int64_t target = idle_step_limit();
-    int64_t next = script_playing ? script_player_next_ns() : INT64_MAX;
-    if (next != INT64_MAX && next - 1 < target) target = next - 1;
-    if (hand_over_ns >= 0 && hand_over_ns - 1 < target) target = hand_over_ns - 1;
+    int64_t target = live_script_skip_limit(idle_step_limit());
     // The sound device is let go after a silence, at a real time.
     int64_t release = audio_release_due_ns();
     if (release != INT64_MAX && release - real_origin_ns < target) {
@@ -440,7 +419,7 @@ static void window_first_wait() {
     show_title();
     // The summary in the terminal asks for a confirmation that only the
     // window takes.
-    if (!script_playing) {
+    if (!live_script_playing) {
         printf("zired: the window is open: confirm there (Enter), not in this terminal\n");
         fflush(stdout);
     }
@@ -452,7 +431,7 @@ static void window_first_wait() {
 static void window_pointer_moved(int x, int y) {
     last_x = x;
     last_y = y;
-    if (!window || capture || script_playing || SDL_GetMouseFocus() != window) return;
+    if (!window || capture || live_script_playing || SDL_GetMouseFocus() != window) return;
     // The middle of the dot in the window.
     int wx = view_window_x(x), wy = view_window_y(y);
     int mx, my;
@@ -543,10 +522,10 @@ int window_start(const char* script_path, const char* record_path, int argc, cha
     measuring = m && strcmp(m, "1") == 0;
     int loaded = script_player_load(script_path);
     if (loaded != 0) return loaded;
-    script_playing = script_player_named();
+    live_script_start();
     if (record_path && *record_path) {
         struct stat played, recorded;
-        if (script_playing && stat(script_path, &played) == 0 &&
+        if (live_script_playing && stat(script_path, &played) == 0 &&
             stat(record_path, &recorded) == 0 && played.st_dev == recorded.st_dev &&
             played.st_ino == recorded.st_ino) {
             fprintf(stderr, "zired: ZIRED_RECORD names the script that ZIRED_SCRIPT plays\n");
