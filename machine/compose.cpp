@@ -206,6 +206,16 @@ void compose_frame(uint32_t* rgba, int with_pointer) {
     if (with_pointer) compose_pointer(rgba);
 }
 
+int display_dot(int x, int y) {
+    int offset = y * plane_line_bytes + x / 8;
+    int mask = 0x80 >> (x % 8);
+    int color = 0;
+    for (int p = 0; p < plane_count; p++) {
+        if (graphics_hw.planes[graphics_hw.display_page][p][offset] & mask) color |= 1 << p;
+    }
+    return color;
+}
+
 void display_indices(uint8_t* out) {
     if (!tables_ready) make_tables();
     const uint8_t(*page)[32000] = graphics_hw.planes[graphics_hw.display_page];

@@ -33,3 +33,5 @@ extern int console_to_stdout;
 void compose_frame(uint32_t* rgba, int with_pointer);
 // The display page's colour indices, one byte a dot.
 void display_indices(uint8_t* out);
+// The colour index of one dot of the display page.
+int display_dot(int x, int y);

@@ -168,8 +168,7 @@ static void run_event(const ScriptEvent& e) {
             expect_text(e);
             break;
         case act_expect_pixel: {
-            display_indices(indices);
-            int found = indices[e.b * screen_width + e.a];
+            int found = display_dot(e.a, e.b);
             if (found != e.c) {
                 report_expect(e.line,
                               "pixel " + std::to_string(e.a) + " " + std::to_string(e.b) +

@@ -5,6 +5,7 @@
 
 #include "hosts/web/web_host.h"
 #include "hosts/window/host_measure.h"
+#include "machine/host.h"
 #include "machine/model.h"
 
 int measuring;
@@ -18,25 +19,15 @@ EM_JS(void, web_press_shown, (int retraces), {
 });
 // clang-format on
 
-static int dot_color(int x, int y) {
-    int offset = y * 80 + x / 8;
-    int mask = 0x80 >> (x % 8);
-    int color = 0;
-    for (int p = 0; p < 4; p++) {
-        if (graphics_hw.planes[graphics_hw.display_page][p][offset] & mask) color |= 1 << p;
-    }
-    return color;
-}
-
 void measure_press_applied(int x, int y) {
     press_x = x;
     press_y = y;
-    press_color = dot_color(x, y);
+    press_color = display_dot(x, y);
     press_retrace = retrace_index_at(machine_clock.now_ns);
 }
 
 void web_measure_frame() {
-    if (press_color < 0 || dot_color(press_x, press_y) == press_color) return;
+    if (press_color < 0 || display_dot(press_x, press_y) == press_color) return;
     press_color = -1;
     web_press_shown(static_cast<int>(retrace_index_at(machine_clock.now_ns) - press_retrace));
 }

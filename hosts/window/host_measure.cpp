@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "machine/host.h"
 #include "machine/model.h"
 
 int measuring;
@@ -16,16 +17,6 @@ static uint32_t press_ticks;
 static int press_x, press_y, press_color = -1;
 static int64_t press_retrace;
 static int64_t compose_total_ns, shown_total_ns, frame_count;
-
-static int dot_color(int x, int y) {
-    int offset = y * 80 + x / 8;
-    int mask = 0x80 >> (x % 8);
-    int color = 0;
-    for (int p = 0; p < 4; p++) {
-        if (graphics_hw.planes[graphics_hw.display_page][p][offset] & mask) color |= 1 << p;
-    }
-    return color;
-}
 
 void measure_start(int64_t real_ns) {
     started_ns = real_ns;
@@ -46,7 +37,7 @@ void measure_press_applied(int x, int y) {
     if (press_ns < 0) return;
     press_x = x;
     press_y = y;
-    press_color = dot_color(x, y);
+    press_color = display_dot(x, y);
     press_retrace = retrace_index_at(machine_clock.now_ns);
 }
 
@@ -58,7 +49,7 @@ void measure_frame(int64_t real_ns, int64_t compose_ns, int64_t shown_ns) {
         first_frame_shown = 1;
         fprintf(stderr, "zired: start to first frame %.1f ms\n", (real_ns - started_ns) / 1e6);
     }
-    if (press_ns >= 0 && press_color >= 0 && dot_color(press_x, press_y) != press_color) {
+    if (press_ns >= 0 && press_color >= 0 && display_dot(press_x, press_y) != press_color) {
         fprintf(stderr,
                 "zired: input to screen %.2f ms (%u ms by SDL's timestamps), %lld retrace(s) "
                 "after the press reached the machine\n",
