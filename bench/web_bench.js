@@ -10,35 +10,15 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const http = require('http');
 const zlib = require('zlib');
-const { spawnSync } = require('child_process');
 
 const root = path.resolve(__dirname, '..');
 const site = path.join(root, 'build-web/site');
-const puppeteer = require(path.join(root, 'tests/web/node_modules/puppeteer-core'));
+const { serve, launch } = require(path.join(root, 'tests/web/browser'));
 const idleSeconds = Number(process.argv[2] || 10);
 const loads = Number(process.argv[3] || 5);
 const presses = Number(process.argv[4] || 20);
 const frameMs = 1000 / 60;
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm' };
-
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(req.url.split('?')[0]);
-    const file = path.join(dir, path.normalize(name === '/' ? '/index.html' : name));
-    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -59,13 +39,7 @@ async function main() {
   const server = await serve(site);
   const base = 'http://127.0.0.1:' + server.address().port;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-bench-'));
-  const chromium = process.env.CHROMIUM ||
-    spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--user-data-dir=' + profile];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
+  const browser = await launch(profile);
   const version = await browser.version();
 
   // Navigation to the first frame: the start-up summary of the default

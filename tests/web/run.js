@@ -11,9 +11,8 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const http = require('http');
 const { execFileSync, spawnSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { serve, launch } = require('./browser');
 
 const root = path.resolve(__dirname, '../..');
 const site = path.join(root, 'build-web/site');
@@ -29,41 +28,6 @@ function testSite() {
     fs.copyFileSync(path.join(root, 'build-web/cmake', f), path.join(dir, f));
   }
   return dir;
-}
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm' };
-
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(req.url.split('?')[0]);
-    const file = path.join(dir, path.normalize(name === '/' ? '/index.html' : name));
-    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    const found = spawnSync('sh', ['-c', 'command -v ' + name], { encoding: 'utf8' }).stdout.trim();
-    if (found) return found;
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
-}
-
-async function launch(profile) {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--user-data-dir=' + profile];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: chromiumPath(), args, headless: true, protocolTimeout: 60000 });
 }
 
 // ---- Native runs ------------------------------------------------------------
@@ -205,6 +169,19 @@ const runEnded = (page) => page.evaluate(() => window.run);
 
 // ---- The tests ------------------------------------------------------------------
 
+// A run of the editor in a fresh page on the example set alone, past the
+// start-up confirmation: the page, its mouse and the example's bytes.
+async function startOnExample(env = {}) {
+  const page = await openPage('manual');
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  await setFolder(page, { 'vodad.ptn': original });
+  await startRun(page, [], env);
+  const mouse = new Mouse(page);
+  await mouse.init();
+  await key(page, 'Enter', 1500);
+  return { page, mouse, original };
+}
+
 const tests = {};
 
 // Each window-comparison script, played in the page in real time, leaves the
@@ -241,13 +218,7 @@ tests.window_scripts = async () => {
 // pointer into the canvas) and a move after it, then leave and save. The
 // recording of the session, replayed natively, saves the same file.
 tests.input_session = async () => {
-  const page = await openPage('manual');
-  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
-  await setFolder(page, { 'vodad.ptn': original });
-  await startRun(page, [], { ZIRED_RECORD: 'session.zs' });
-  const mouse = new Mouse(page);
-  await mouse.init();
-  await key(page, 'Enter', 1500);
+  const { page, mouse, original } = await startOnExample({ ZIRED_RECORD: 'session.zs' });
   // A stroke and a dot in the left colour, a dot in the right one.
   await mouse.to(35, 25);
   await page.mouse.down();
@@ -305,12 +276,7 @@ tests.input_session = async () => {
 // Text committed by the input method reaches the file dialog's name field in
 // Shift_JIS, and the set is saved under that Japanese name.
 tests.japanese_name = async () => {
-  const page = await openPage('manual');
-  await setFolder(page, { 'vodad.ptn': fs.readFileSync(path.join(root, 'examples/vodad.ptn')) });
-  await startRun(page, [], {});
-  const mouse = new Mouse(page);
-  await mouse.init();
-  await key(page, 'Enter', 1500);
+  const { page, mouse } = await startOnExample();
   await mouse.click(580, 215);
   await sleep(300);
   const cdp = await page.createCDPSession();
@@ -369,13 +335,7 @@ tests.folder = async () => {
 // Leaving the page with unsaved work asks first; leaving anyway keeps the
 // work in the break's copy beside the save file, and the next visit has it.
 tests.leaving = async () => {
-  const page = await openPage('manual');
-  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
-  await setFolder(page, { 'vodad.ptn': original });
-  await startRun(page, [], {});
-  const mouse = new Mouse(page);
-  await mouse.init();
-  await key(page, 'Enter', 1500);
+  const { page, mouse, original } = await startOnExample();
   await mouse.click(35, 25);
   await sleep(200);
   let asked = '';
@@ -394,13 +354,7 @@ tests.leaving = async () => {
 // When the browser ends the pointer lock (as it does on Esc, keeping the key
 // itself), the program gets its Esc: here the exit question, then no save.
 tests.lock_end_is_escape = async () => {
-  const page = await openPage('manual');
-  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
-  await setFolder(page, { 'vodad.ptn': original });
-  await startRun(page, [], {});
-  const mouse = new Mouse(page);
-  await mouse.init();
-  await key(page, 'Enter', 1500);
+  const { page, mouse, original } = await startOnExample();
   await mouse.click(300, 380);
   await sleep(200);
   if (!(await page.evaluate(() => document.pointerLockElement !== null))) {
