@@ -35,3 +35,5 @@ void compose_frame(uint32_t* rgba, int with_pointer);
 void display_indices(uint8_t* out);
 // The colour index of one dot of the display page.
 int display_dot(int x, int y);
+// 1 while the text cursor is shown and in the lit half of its blink.
+int text_cursor_lit();

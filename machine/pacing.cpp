@@ -9,6 +9,7 @@
 #include <unistd.h>
 #endif
 
+#include "machine/host.h"
 #include "machine/model.h"
 
 volatile sig_atomic_t terminal_break;
@@ -33,8 +34,28 @@ void terminal_break_raise() {
 static int64_t last_busy_ns = -1;
 static int64_t last_poll_end_ns = -1;
 
+static int64_t last_shown_retrace = -1;
+static int last_cursor_lit = -1;
+
 void pacing_reset() {
     last_busy_ns = last_poll_end_ns = -1;
+    last_shown_retrace = -1;
+    last_cursor_lit = -1;
+}
+
+int frame_due(int64_t last_poll_ns) {
+    int lit = text_cursor_lit();
+    if (lit != last_cursor_lit) {
+        last_cursor_lit = lit;
+        machine_clock.frame_dirty = 1;
+    }
+    int64_t retrace = retrace_index_at(machine_clock.now_ns);
+    int at_retrace = retrace != retrace_index_at(last_poll_ns);
+    return machine_clock.frame_dirty && at_retrace && retrace != last_shown_retrace;
+}
+
+void frame_presented() {
+    last_shown_retrace = retrace_index_at(machine_clock.now_ns);
 }
 
 int machine_idle() {

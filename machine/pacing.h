@@ -23,6 +23,13 @@ void pacing_reset();
 // 10 s on, never past the text cursor's blink nor the timer's next tick.
 int64_t idle_step_limit();
 
+// Both hosts show frames only at a retrace. A frame is due at a poll that a
+// retrace has begun since last_poll_ns, when the screen has changed since the
+// last frame shown (the text cursor's blink counts as a change); the host
+// calls frame_presented once it has shown one.
+int frame_due(int64_t last_poll_ns);
+void frame_presented();
+
 // The first millisecond boundary at or before ns, and after it.
 inline int64_t ms_floor(int64_t ns) {
     return ns / ns_per_ms * ns_per_ms;

@@ -24,7 +24,6 @@
 #include "machine/model.h"
 #include "machine/pacing.h"
 
-int text_cursor_lit();
 // The program's own keeping of unsaved work (files/recovery_copy.cpp), which
 // the break handler also calls: the set as a save would write it, into a
 // new file beside the save file, when it has changed since the last save.
@@ -41,9 +40,7 @@ static int opened;   // the program has waited for the user: the canvas shows it
 static int closing;  // the page goes away: polls no longer wait
 static int64_t real_origin_ns;
 static int64_t last_poll_ns = -1;
-static int64_t last_present_retrace = -1;
 static int64_t last_yield_ns;
-static int last_cursor_lit = -1;
 static int pointer_seen;
 static uint32_t frame[screen_width * screen_height];
 static uint32_t frame_shown[screen_width * screen_height];
@@ -198,20 +195,13 @@ static void present(int all) {
     }
     machine_clock.frame_dirty = 0;
     pointer_seen = shown >= 0;
-    last_present_retrace = retrace_index_at(machine_clock.now_ns);
+    frame_presented();
     if (measuring) web_measure_frame();
 }
 
 static void present_if_due() {
     if (mouse_driver.show_count >= 0) pointer_seen = 1;
-    int lit = text_cursor_lit();
-    if (lit != last_cursor_lit) {
-        last_cursor_lit = lit;
-        machine_clock.frame_dirty = 1;
-    }
-    int64_t retrace = retrace_index_at(machine_clock.now_ns);
-    int at_retrace = retrace != retrace_index_at(last_poll_ns);
-    if (machine_clock.frame_dirty && at_retrace && retrace != last_present_retrace) present(0);
+    if (frame_due(last_poll_ns)) present(0);
 }
 
 static int64_t ms_ceil(int64_t ns) {

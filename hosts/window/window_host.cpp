@@ -32,8 +32,6 @@
 #include "machine/model.h"
 #include "machine/pacing.h"
 
-int text_cursor_lit();
-
 // The machine may run this far behind real time before it gives up catching
 // up (the host was stopped or too busy); it is never ahead by more than a ms.
 static const int64_t lag_limit_ns = 100 * ns_per_ms;
@@ -44,12 +42,10 @@ static const int64_t warp_echo_ns = 100 * ns_per_ms;
 static SDL_Window* window;
 static uint32_t frame[screen_width * screen_height];
 static int scale = 2;
-static int scale_asked;            // ZIRED_SCALE was given
-static int capture;                // ZIRED_MOUSE_CAPTURE=1: relative motion
-static int64_t real_origin_ns;     // real time at machine time 0
-static int64_t last_poll_ns = -1;  // machine time at the end of the last poll
-static int64_t last_present_retrace = -1;
-static int last_cursor_lit = -1;
+static int scale_asked;               // ZIRED_SCALE was given
+static int capture;                   // ZIRED_MOUSE_CAPTURE=1: relative motion
+static int64_t real_origin_ns;        // real time at machine time 0
+static int64_t last_poll_ns = -1;     // machine time at the end of the last poll
 static int host_dirty;                // the window needs drawing again (exposed, resized)
 static int pointer_seen;              // the driver's pointer has shown since the last frame
 static int last_x = -1, last_y = -1;  // the host pointer, in screen dots
@@ -257,24 +253,15 @@ static void present() {
     machine_clock.frame_dirty = 0;
     host_dirty = 0;
     pointer_seen = shown >= 0;
-    last_present_retrace = retrace_index_at(machine_clock.now_ns);
+    frame_presented();
     if (measuring) measure_frame(real_ns(), composed - started, real_ns() - started);
 }
 
 // A new frame at the retrace, when something on the screen has changed.
 static void present_if_due() {
     if (mouse_driver.show_count >= 0) pointer_seen = 1;
-    int lit = text_cursor_lit();
-    if (lit != last_cursor_lit) {
-        last_cursor_lit = lit;
-        machine_clock.frame_dirty = 1;
-    }
-    int64_t retrace = retrace_index_at(machine_clock.now_ns);
-    int at_retrace = retrace != retrace_index_at(last_poll_ns);
-    if (host_dirty ||
-        (machine_clock.frame_dirty && at_retrace && retrace != last_present_retrace)) {
-        present();
-    }
+    int due = frame_due(last_poll_ns);
+    if (host_dirty || due) present();
 }
 
 static int64_t ms_ceil(int64_t ns) {
