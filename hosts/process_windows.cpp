@@ -5,24 +5,21 @@
 // Ctrl-C and Ctrl-Break in the console are the break, and so is the
 // console's closing (as SIGHUP is on POSIX). The window is aware
 // of each monitor's scale.
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 
 #include "hosts/process.h"
 #include "machine/pacing.h"
+#include "windows/utf8_streams.h"
 
 enum { argument_limit = 256, argument_bytes = 65536, break_grace_ms = 4000 };
 
 static char argument_pool[argument_bytes];
 static char* arguments[argument_limit + 1];
-static UINT console_code_page;
 
 static bool usable(DWORD which) {
     HANDLE h = GetStdHandle(which);
@@ -37,17 +34,7 @@ static void reach_console() {
         if (!out) freopen("CONOUT$", "w", stdout);
         if (!err) freopen("CONOUT$", "w", stderr);
     }
-    // A stream with no descriptor (a double-click gives none) is left alone:
-    // the C library takes a bad descriptor for a fault of the program.
-    for (FILE* stream : {stdin, stdout, stderr}) {
-        if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
-    }
-    console_code_page = GetConsoleOutputCP();
-    if (console_code_page != 0 && console_code_page != CP_UTF8) {
-        SetConsoleOutputCP(CP_UTF8);
-        // The console belongs to the shell that started the program.
-        atexit([] { SetConsoleOutputCP(console_code_page); });
-    }
+    use_utf8_streams();
 }
 
 // Sharp dots on every monitor: the window host sizes the window in real
