@@ -1,0 +1,50 @@
+// The tool table: one row for each button of the tool panel, in panel order,
+// with the button's picture, its hover text and what its two mouse buttons
+// start. The panel, its rectangle and every count of tools come from it.
+#pragma once
+
+#include "editor/pattern_store.h"
+#include "editor/regions.h"
+
+// The tools' hover texts by name. A row names its text, and tool_texts holds
+// the text that the status line shows for it (Shift_JIS).
+enum ToolText {
+    text_line,
+    text_circle,
+    text_frame,
+    text_box,
+    text_fill,
+    text_shift_vertical,
+    text_shift_horizontal,
+    text_rotate,
+    text_undo,
+    text_copy,
+    text_erase,
+    text_mask,
+    text_replace,
+    text_load,
+    text_save,
+    text_exit,
+    tool_text_count,
+};
+extern char tool_texts[tool_text_count][name_field_bytes];
+
+// A button's picture: 32 rows of "#" (a dot in colour 7) and "." (none).
+struct IconArt {
+    const char* rows[tool_side];
+};
+
+typedef void (*ToolAction)(int button);
+struct ToolRow {
+    // What the left and the right button start. The exit tool has no action:
+    // run_tool ends the editor for it.
+    ToolAction on_left, on_right;
+    ToolText hover;
+    IconArt picture;
+};
+
+extern const ToolRow tool_table[];
+extern const int tool_count;
+extern const int exit_tool;
+// The panel of tool_count buttons, in whole rows.
+extern const ScreenRect tool_area;
