@@ -687,18 +687,16 @@ constexpr PanelIcons panel_icons = [] {
 
 // The arrow head that the shift button starts with, and the shafts of the
 // left and right arrows.
-static_assert(panel_icons.icons[5].rows[0][0] == 0x0001 &&
-              panel_icons.icons[5].rows[0][1] == 0x8000);
-static_assert(panel_icons.icons[5].rows[1][0] == 0x0007 &&
-              panel_icons.icons[5].rows[1][1] == 0xE000);
-static_assert(panel_icons.icons[5].rows[2][0] == 0x001F &&
-              panel_icons.icons[5].rows[2][1] == 0xF800);
-static_assert(panel_icons.icons[5].rows[3][0] == 0x007F &&
-              panel_icons.icons[5].rows[3][1] == 0xFE00);
-static_assert(panel_icons.icons[6].rows[15][0] == 0xFFE0 &&
-              panel_icons.icons[6].rows[15][1] == 0x07FF);
-static_assert(panel_icons.icons[6].rows[16][0] == 0xFFE0 &&
-              panel_icons.icons[6].rows[16][1] == 0x07FF);
+constexpr const ToolIcon& vertical_shift_icon = panel_icons.icons[5];
+constexpr const ToolIcon& horizontal_shift_icon = panel_icons.icons[6];
+static_assert(vertical_shift_icon.rows[0][0] == 0x0001 && vertical_shift_icon.rows[0][1] == 0x8000);
+static_assert(vertical_shift_icon.rows[1][0] == 0x0007 && vertical_shift_icon.rows[1][1] == 0xE000);
+static_assert(vertical_shift_icon.rows[2][0] == 0x001F && vertical_shift_icon.rows[2][1] == 0xF800);
+static_assert(vertical_shift_icon.rows[3][0] == 0x007F && vertical_shift_icon.rows[3][1] == 0xFE00);
+static_assert(horizontal_shift_icon.rows[15][0] == 0xFFE0 &&
+              horizontal_shift_icon.rows[15][1] == 0x07FF);
+static_assert(horizontal_shift_icon.rows[16][0] == 0xFFE0 &&
+              horizontal_shift_icon.rows[16][1] == 0x07FF);
 
 }  // namespace
 
