@@ -1,7 +1,7 @@
 // The tool table, with the tools' hover texts and the pictures of their
 // buttons. The pictures are drawn here as rows of "#" (a dot in colour 7) and
 // "." (nothing drawn) and turned into the button words when the program is
-// compiled.
+// compiled; the program keeps only the words.
 #include "editor/tool_table.h"
 
 #include <iterator>
@@ -70,9 +70,27 @@ static const int texts_ready = [] {
     return 1;
 }();
 
+namespace {
+
+// A button's picture: 32 rows of "#" (a dot in colour 7) and "." (none).
+struct IconArt {
+    const char* rows[tool_side];
+};
+
+// A row as the table is written. The running program keeps its actions and
+// its hover text (tool_table), and its picture as the button's dot words
+// (tool_icons).
+struct WrittenRow {
+    // What the left and the right button start. The exit tool has no action:
+    // run_tool ends the editor for it.
+    ToolAction on_left, on_right;
+    ToolText hover;
+    IconArt picture;
+};
+
 // Kept one picture row a line, so that the pictures can be read.
 // clang-format off
-constexpr ToolRow tool_table[] = {
+constexpr WrittenRow written_rows[] = {
     // 0 line: a diagonal line with its end points
     {line_tool, line_tool, text_line, {{
         "................................",
@@ -636,23 +654,19 @@ constexpr ToolRow tool_table[] = {
 };
 // clang-format on
 
-constexpr int tool_count = static_cast<int>(std::size(tool_table));
-constexpr ScreenRect tool_area = tool_panel_area(tool_count);
+constexpr int row_count = static_cast<int>(std::size(written_rows));
 
 // The one row without actions.
 constexpr int row_without_actions() {
     int found = -1;
-    for (int t = 0; t < tool_count; t++) {
-        if (tool_table[t].on_left || tool_table[t].on_right) continue;
+    for (int t = 0; t < row_count; t++) {
+        if (written_rows[t].on_left || written_rows[t].on_right) continue;
         if (found >= 0) throw "only the exit tool has no actions";
         found = t;
     }
     if (found < 0) throw "the exit tool has no actions";
     return found;
 }
-constexpr int exit_tool = row_without_actions();
-
-namespace {
 
 constexpr uint16_t row_word(const char* row, int first_column) {
     uint16_t word = 0;
@@ -675,20 +689,25 @@ constexpr ToolIcon icon_words(const IconArt& art) {
     return icon;
 }
 
-struct PanelIcons {
-    ToolIcon icons[std::size(tool_table)];
+struct KeptTable {
+    ToolRow rows[row_count];
+    ToolIcon icons[row_count];
 };
 
-constexpr PanelIcons panel_icons = [] {
-    PanelIcons panel{};
-    for (int t = 0; t < tool_count; t++) panel.icons[t] = icon_words(tool_table[t].picture);
-    return panel;
+constexpr KeptTable kept_table = [] {
+    KeptTable kept{};
+    for (int t = 0; t < row_count; t++) {
+        const WrittenRow& row = written_rows[t];
+        kept.rows[t] = {row.on_left, row.on_right, row.hover};
+        kept.icons[t] = icon_words(row.picture);
+    }
+    return kept;
 }();
 
 // The arrow head that the shift button starts with, and the shafts of the
 // left and right arrows.
-constexpr const ToolIcon& vertical_shift_icon = panel_icons.icons[5];
-constexpr const ToolIcon& horizontal_shift_icon = panel_icons.icons[6];
+constexpr const ToolIcon& vertical_shift_icon = kept_table.icons[5];
+constexpr const ToolIcon& horizontal_shift_icon = kept_table.icons[6];
 static_assert(vertical_shift_icon.rows[0][0] == 0x0001 && vertical_shift_icon.rows[0][1] == 0x8000);
 static_assert(vertical_shift_icon.rows[1][0] == 0x0007 && vertical_shift_icon.rows[1][1] == 0xE000);
 static_assert(vertical_shift_icon.rows[2][0] == 0x001F && vertical_shift_icon.rows[2][1] == 0xF800);
@@ -700,4 +719,8 @@ static_assert(horizontal_shift_icon.rows[16][0] == 0xFFE0 &&
 
 }  // namespace
 
-const ToolIcon* const tool_icons = panel_icons.icons;
+const ToolRow* const tool_table = kept_table.rows;
+const ToolIcon* const tool_icons = kept_table.icons;
+constexpr int tool_count = row_count;
+constexpr int exit_tool = row_without_actions();
+constexpr ScreenRect tool_area = tool_panel_area(tool_count);

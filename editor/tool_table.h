@@ -29,21 +29,15 @@ enum ToolText {
 };
 extern char tool_texts[tool_text_count][name_field_bytes];
 
-// A button's picture: 32 rows of "#" (a dot in colour 7) and "." (none).
-struct IconArt {
-    const char* rows[tool_side];
-};
-
 typedef void (*ToolAction)(int button);
+// What the program keeps of a row; its picture is in tool_icons.
 struct ToolRow {
-    // What the left and the right button start. The exit tool has no action:
-    // run_tool ends the editor for it.
+    // What the left and the right button start; none for the exit tool.
     ToolAction on_left, on_right;
     ToolText hover;
-    IconArt picture;
 };
 
-extern const ToolRow tool_table[];
+extern const ToolRow* const tool_table;
 extern const int tool_count;
 extern const int exit_tool;
 // The panel of tool_count buttons, in whole rows.
