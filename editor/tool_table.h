@@ -1,6 +1,8 @@
-// The tool table: one row for each button of the tool panel, in panel order,
-// with the button's picture, its hover text and what its two mouse buttons
-// start. The panel, its rectangle and every count of tools come from it.
+// The tool table (tool_table.cpp): one row for each button of the tool panel,
+// in panel order, with the button's picture, its hover text and what its two
+// mouse buttons start. The panel, its rectangle and every count of tools come
+// from it. The program keeps of each row what it runs by (here) and the
+// picture's dot words (editor/tool_icons.h).
 #pragma once
 
 #include "editor/pattern_store.h"

@@ -7,9 +7,9 @@
 enum SelectorMode { selector_load, selector_save };
 
 enum { program_dir_bytes = 256 };
-// What the start-up hands the dialog before the editor runs: the program's
-// directory, which the dialog shows, and the work block that it reserves, at
-// whose start the dialog keeps the graphics under it.
+// Set by the start-up before the editor runs: the program's directory, which
+// the dialog shows, and the work block that the start-up reserves, at whose
+// start the dialog keeps the graphics under it.
 extern char program_dir[program_dir_bytes];
 extern uint8_t* far_work_block;
 
