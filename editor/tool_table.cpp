@@ -4,6 +4,7 @@
 // compiled; the program keeps only the words.
 #include "editor/tool_table.h"
 
+#include <cassert>
 #include <iterator>
 
 #include "editor/tool_icons.h"
@@ -656,18 +657,6 @@ constexpr WrittenRow written_rows[] = {
 
 constexpr int row_count = static_cast<int>(std::size(written_rows));
 
-// The one row without actions.
-constexpr int row_without_actions() {
-    int found = -1;
-    for (int t = 0; t < row_count; t++) {
-        if (written_rows[t].on_left || written_rows[t].on_right) continue;
-        if (found >= 0) throw "only the exit tool has no actions";
-        found = t;
-    }
-    if (found < 0) throw "the exit tool has no actions";
-    return found;
-}
-
 constexpr uint16_t row_word(const char* row, int first_column) {
     uint16_t word = 0;
     for (int b = 0; b < 16; b++) {
@@ -722,5 +711,19 @@ static_assert(horizontal_shift_icon.rows[16][0] == 0xFFE0 &&
 const ToolRow* const tool_table = kept_table.rows;
 const ToolIcon* const tool_icons = kept_table.icons;
 constexpr int tool_count = row_count;
-constexpr int exit_tool = row_without_actions();
 constexpr ScreenRect tool_area = tool_panel_area(tool_count);
+
+// The exit tool is the one row without actions. Found as the program starts:
+// whether the address of a tool's entry is null is not known to the compiler
+// in every build.
+static int row_without_actions() {
+    int found = -1;
+    for (int t = 0; t < tool_count; t++) {
+        if (tool_table[t].on_left || tool_table[t].on_right) continue;
+        assert(found < 0);
+        found = t;
+    }
+    assert(found >= 0);
+    return found;
+}
+const int exit_tool = row_without_actions();
