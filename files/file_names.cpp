@@ -37,6 +37,11 @@ int file_exists(const char* name) {
 }
 
 int name_with_extension(const char* path, const char* extension, char* out, int size) {
+    // The name the file has on the disk: "t.ptn." is t.ptn where the host
+    // drops a trailing dot, and its backup t.bak.
+    char stored[dos_path_bytes];
+    dos_stored_name(path, stored, sizeof stored);
+    path = stored;
     int length = static_cast<int>(strlen(path));
     int last = 0;  // where the last component starts
     for (int i = 0; i < length; i++) {
@@ -72,7 +77,9 @@ int copy_to_backup(const char* path, const char* backup, int binary) {
     backed_up[0] = 0;
     // A name with the extension "bak" is its own backup: the writer replaces
     // it safely, and a copy onto itself would add nothing.
-    if (strcmp(backup, path) == 0) return backup_not_needed;
+    char stored[dos_path_bytes];
+    dos_stored_name(path, stored, sizeof stored);
+    if (strcmp(backup, stored) == 0) return backup_not_needed;
     // Only a file has a content to keep (a device or a directory has none).
     if (dos_file_kind(path) != dos_regular_file) return backup_not_needed;
     // A file that may not be written is not saved over either, and the disk

@@ -66,7 +66,7 @@ uint8_t console_attribute();
 // regular file can be opened for reading, and the open never waits: a FIFO,
 // socket, device or directory cannot be opened. Mode "r" is DOS text (CR
 // dropped and Ctrl-Z ending the text), "rb" binary.
-enum { dos_path_bytes = 1024 };  // the longest name a host path holds, with its NUL
+enum { dos_path_bytes = 4096 };  // the longest name a host path holds, with its NUL
 FILE* dos_fopen(const char* name, const char* mode);
 enum DosFileKind { dos_no_file = 0, dos_regular_file = 1, dos_directory = 2, dos_device = 3 };
 int dos_file_kind(const char* name);  // what the name denotes
@@ -76,6 +76,10 @@ int dos_remove(const char* name);     // 0 or -1
 int dos_file_protected(const char* name);
 // The size of the regular file the name stands for, or -1.
 long long dos_file_bytes(const char* name);
+// The name as the host stores the file: where it drops dots and blanks at
+// the end of the last part, without them. The name alone when it does not
+// fit size bytes.
+void dos_stored_name(const char* name, char* out, int size);
 
 // Files written whole (see host_files.h): dos_replace puts a new text in the
 // place of the file only once all of it is written, keeping what the user

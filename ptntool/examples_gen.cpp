@@ -67,7 +67,7 @@ int run_make_examples(const CommandLine& line) {
     for (size_t i = 0; i < files.size(); i++) {
         std::string path = dir + "/" + files[i].name;
         std::vector<uint8_t> there;
-        if (lstat(path.c_str(), &st) != 0) continue;
+        if (stat(path.c_str(), &st) != 0) continue;
         same[i] = load_file(path, 1 << 22, &there).empty() && there == files[i].bytes;
         if (same[i] || force) continue;
         return fail(path +

@@ -84,6 +84,22 @@ long long dos_file_bytes(const char* name) {
     return host_name(name, path) == 0 ? host_file_bytes(path) : -1;
 }
 
+void dos_stored_name(const char* name, char* out, int size) {
+    snprintf(out, static_cast<size_t>(size), "%s", name);
+    // A path of the "\\?\" form is taken as it is written. A blank or a
+    // dot is never the second byte of a two-byte character.
+    if (!host_strips_trailing_dots() || strncmp(name, "\\\\?\\", 4) == 0) return;
+    int length = static_cast<int>(strlen(out));
+    int last = 0;
+    for (int i = 0; i < length; i++) {
+        if (out[i] == '\\' || out[i] == '/') last = i + 1;
+    }
+    int kept = length;
+    while (kept > last && (out[kept - 1] == '.' || out[kept - 1] == ' ')) kept--;
+    // "." and ".." are folders, not names to shorten.
+    if (kept > last) out[kept] = 0;
+}
+
 // The files being written whole, each with the stream the program writes.
 struct DosWrite {
     HostWrite host;

@@ -9,7 +9,9 @@
 #pragma once
 #include <cstdio>
 
-enum { host_path_bytes = 1024 };
+// The longest path, with its NUL: Linux's own limit, and on Windows far
+// beyond its old 260 characters.
+enum { host_path_bytes = 4096 };
 
 // What a name denotes, a link followed to the file it stands for.
 enum HostFileKind {
@@ -34,6 +36,10 @@ long long host_file_bytes(const char* path);
 // file whose mode gives no one the right to write it is read-only for every
 // user, root too.
 int host_file_protected(const char* path);
+
+// 1 when the host drops dots and blanks at the end of a file's name when it
+// stores it (Windows: "t.ptn." is stored as t.ptn).
+int host_strips_trailing_dots();
 
 // 0, or -1 when the name could not be removed.
 int host_remove(const char* path);

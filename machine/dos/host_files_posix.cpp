@@ -71,6 +71,10 @@ int host_file_protected(const char* path) {
     return 0;
 }
 
+int host_strips_trailing_dots() {
+    return 0;
+}
+
 int host_remove(const char* path) {
     return remove(path) == 0 ? 0 : -1;
 }
