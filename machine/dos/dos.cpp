@@ -33,6 +33,8 @@ static int host_name(const char* name, char* out) {
         errno = EILSEQ;
         return -1;
     }
+    // A Windows path written out in full ("\\?\C:\...") is taken as it is.
+    if (strncmp(out, "\\\\?\\", 4) == 0) return 0;
     for (char* p = out; *p; p++) {
         if (*p == '\\') *p = '/';
     }

@@ -2,6 +2,7 @@
 # does: the user's own vodad.ptn as vodad.bak, the picture they drew as
 # zired.mag.bak, and through the link demo.ptn the file it names, whose
 # old text is demo.bak. A file that holds the example already is left.
+#! windows: no (Wine sees a link made by ln -s as the file itself)
 #! program: ptntool
 #! args: make-examples ex --force
 #! before: mkdir ex && "$PTNTOOL" make-examples ex && cp ex/rokum.mag rokum.mag
