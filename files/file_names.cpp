@@ -99,8 +99,8 @@ int copy_to_backup(const char* path, const char* backup, int binary) {
         return refuse_backup("the file is larger than a pattern file can be");
     }
     // The copy is as private as the file it copies, never more open.
-    int written = write_whole_file(backup, backup_copy, static_cast<int>(got), dos_backup, path,
-                                   !binary);
+    int written =
+        write_whole_file(backup, backup_copy, static_cast<int>(got), dos_backup, path, !binary);
     switch (written) {
         case file_written:
             break;
@@ -152,7 +152,7 @@ int keep_backup(const char* path) {
     error_text(name);
     error_text(" (");
     error_text(backup_failure());
-    error_text("); it is saved without one\n");
+    error_text("); the save goes on without one\n");
     fflush(stderr);
     return made;
 }

@@ -105,8 +105,7 @@ static void fill_until(int64_t at_ns) {
         target = sample_limit;
         if (!limit_told) {
             limit_told = 1;
-            fprintf(stderr,
-                    "%s: the sound stops after %lld s, the most that a WAV file can hold\n",
+            fprintf(stderr, "%s: the sound stops after %lld s, the most that a WAV file can hold\n",
                     wav_path, static_cast<long long>(sample_limit / sample_rate));
         }
     }
@@ -139,7 +138,8 @@ int wav_close(int64_t at_ns) {
     fill_until(at_ns);
     update_header();
     int failed = fclose(wav_file) != 0 || write_failed;
-    if (failed && !write_failed) fprintf(stderr, "cannot write %s: %s\n", wav_path, strerror(errno));
+    if (failed && !write_failed)
+        fprintf(stderr, "cannot write %s: %s\n", wav_path, strerror(errno));
     wav_file = nullptr;
     return failed ? -1 : 0;
 }

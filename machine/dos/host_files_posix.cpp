@@ -260,7 +260,8 @@ static int take_over_target(int fd, const struct stat& target, mode_t mode) {
     if (fstat(fd, &made) != 0) return 0;
     if (made.st_uid != target.st_uid) {
         if (fchown(fd, target.st_uid, target.st_gid) != 0) return 0;
-    } else if (made.st_gid != target.st_gid && fchown(fd, static_cast<uid_t>(-1), target.st_gid) != 0) {
+    } else if (made.st_gid != target.st_gid &&
+               fchown(fd, static_cast<uid_t>(-1), target.st_gid) != 0) {
         mode = group_as_others(mode);
     }
     // After the owner, since a change of owner clears the set-id bits.
@@ -349,8 +350,9 @@ static int open_target(HostWrite* w, const struct stat& st, int* fd, struct stat
         return host_write_protected;
     }
     *fd = open(w->target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (*fd < 0) return S_ISREG(st.st_mode) || errno == EACCES ? host_write_protected
-                                                                : host_write_cannot_create;
+    if (*fd < 0)
+        return S_ISREG(st.st_mode) || errno == EACCES ? host_write_protected
+                                                      : host_write_cannot_create;
     if (fstat(*fd, opened) != 0 || (opened->st_mode & S_IFMT) != (st.st_mode & S_IFMT)) {
         close(*fd);
         errno = ENXIO;

@@ -140,7 +140,8 @@ TEST_F(HostFiles, ASaveSweepsAwayStaleTemporaries) {
 TEST_F(HostFiles, InPlaceReservesTheNewSizeFirst) {
     ASSERT_EQ(link("taken", "other"), 0);
     HostWrite w;
-    ASSERT_EQ(host_write_open(&w, "taken", host_replace | host_backed_up, nullptr, 8), host_write_opened);
+    ASSERT_EQ(host_write_open(&w, "taken", host_replace | host_backed_up, nullptr, 8),
+              host_write_opened);
     EXPECT_TRUE(w.in_place);
     fputs("new text", w.stream);
     EXPECT_EQ(host_write_close(&w, 1), 1);

@@ -12,7 +12,7 @@
 #! before: for d in full tight; do dd if=/dev/zero of=$d/filler bs=4k 2> /dev/null; done; true
 #! check: cmp full/art.ptn "$FIXTURES/selector/blank_one.ptn" && cmp tight/art.ptn "$FIXTURES/selector/blank_one.ptn"
 #! check: [ "$(ls full tight | grep -c -e ZIRED -e bak)" = 0 ]
-#! check: [ "$(grep -c '^zired: .* / no backup of .*/art.ptn could be kept as .*/art.bak (No space left on device); it is saved without one$' stderr.txt)" = 2 ]
+#! check: [ "$(grep -c '^zired: .* / no backup of .*/art.ptn could be kept as .*/art.bak (No space left on device); the save goes on without one$' stderr.txt)" = 2 ]
 key enter
 wait 1500
 click left 105 25

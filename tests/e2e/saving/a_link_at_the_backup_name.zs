@@ -14,7 +14,7 @@
 #! check: [ "$(cat private.txt)" = private ] && [ "$(cat mine.ptn)" = mine ] && test -L shared/vodad.bak && test -L shared/link.ptn
 #! check: cmp shared/vodad.ptn "$FIXTURES/selector/blank_one.ptn" && cmp own.ptn "$FIXTURES/selector/blank_one.ptn"
 #! check: test ! -L own.bak && cmp own.bak "$FIXTURES/editor/two_colours.ptn"
-#! check: grep -q '^zired: .* / no backup of shared/vodad.ptn could be kept as shared/vodad.bak (Operation not permitted); it is saved without one$' stderr.txt
+#! check: grep -q '^zired: .* / no backup of shared/vodad.ptn could be kept as shared/vodad.bak (Operation not permitted); the save goes on without one$' stderr.txt
 key enter
 wait 1500
 click right 580 215

@@ -8,7 +8,7 @@
 #! before: mkdir a.bak && mkfifo b.bak
 #! check: cmp a.ptn "$FIXTURES/selector/blank_one.ptn" && cmp b.ptn "$FIXTURES/selector/blank_one.ptn"
 #! check: test -d a.bak && test -p b.bak
-#! check: [ "$(cat stderr.txt)" = "$(printf '%s\n' 'zired: a.ptn のバックアップを a.bak に残せませんでした / no backup of a.ptn could be kept as a.bak (a folder has that name); it is saved without one' 'zired: b.ptn のバックアップを b.bak に残せませんでした / no backup of b.ptn could be kept as b.bak (a FIFO, socket or device has that name); it is saved without one')" ]
+#! check: [ "$(cat stderr.txt)" = "$(printf '%s\n' 'zired: a.ptn のバックアップを a.bak に残せませんでした / no backup of a.ptn could be kept as a.bak (a folder has that name); the save goes on without one' 'zired: b.ptn のバックアップを b.bak に残せませんでした / no backup of b.ptn could be kept as b.bak (a FIFO, socket or device has that name); the save goes on without one')" ]
 key enter
 wait 1500
 click right 580 215

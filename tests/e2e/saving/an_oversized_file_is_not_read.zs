@@ -6,7 +6,7 @@
 #! args: -c1 -lbig
 #! before: truncate -s 8M big.ptn
 #! check: cmp big.ptn "$FIXTURES/selector/blank_one.ptn" && test ! -e big.bak
-#! check: [ "$(cat stderr.txt)" = "$(printf '%s\n' 'zired: big.ptn はパターンファイルにしては大きすぎます / big.ptn is too large for a pattern file (more than 4 MiB); it is not read' 'zired: big.ptn のバックアップを big.bak に残せませんでした / no backup of big.ptn could be kept as big.bak (the file is larger than a pattern file can be); it is saved without one')" ]
+#! check: [ "$(cat stderr.txt)" = "$(printf '%s\n' 'zired: big.ptn はパターンファイルにしては大きすぎます / big.ptn is too large for a pattern file (more than 4 MiB); it is not read' 'zired: big.ptn のバックアップを big.bak に残せませんでした / no backup of big.ptn could be kept as big.bak (the file is larger than a pattern file can be); the save goes on without one')" ]
 #! check: truncate -s 8M huge.ptn && ! "$PTNTOOL" info huge.ptn 2> info.txt && grep -qx 'ptntool: cannot read huge.ptn: it is larger than a pattern file can be' info.txt
 wait 100
 expect text 1 1 パターンファイル big.ptn がありません

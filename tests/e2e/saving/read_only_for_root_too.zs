@@ -10,7 +10,7 @@
 #! check: cmp a.ptn "$FIXTURES/selector/blank_one.ptn" && [ "$(cat a.bak)" = old ]
 #! check: cmp ro.ptn "$FIXTURES/editor/two_colours.ptn" && test ! -e ro.bak
 #! check: [ "$(stat -c '%n %a' a.bak ro.ptn)" = "$(printf 'a.bak 444\nro.ptn 444')" ]
-#! check: grep -qx 'zired: .* / no backup of a.ptn could be kept as a.bak (it may not be written, and stays as it was); it is saved without one' stderr.txt
+#! check: grep -qx 'zired: .* / no backup of a.ptn could be kept as a.bak (it may not be written, and stays as it was); the save goes on without one' stderr.txt
 key enter
 wait 1500
 click right 580 215
