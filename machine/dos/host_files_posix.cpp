@@ -322,8 +322,32 @@ static int folder_refuses(int why) {
 // The target itself, grown first to the size of the new text (holes of a
 // sparse file filled too), so that a full disk or a quota fails here,
 // before a byte of the old text is overwritten.
+static int reserve(int fd, long long size, long long old_size) {
+    int failed = posix_fallocate(fd, 0, size);
+    if (failed != EOPNOTSUPP && failed != ENOSYS && failed != EINVAL) return failed;
+    // A file system that cannot reserve: the new end written out, as zeros
+    // that the text then covers.
+    static const char zeros[4096] = {};
+    for (long long at = old_size; at < size;) {
+        size_t n = size - at < static_cast<long long>(sizeof zeros) ? static_cast<size_t>(size - at)
+                                                                    : sizeof zeros;
+        ssize_t put = pwrite(fd, zeros, n, at);
+        if (put <= 0) {
+            int why = put < 0 ? errno : ENOSPC;
+            // Back to its old length: not a byte of the text has been touched.
+            int restored = ftruncate(fd, old_size);
+            static_cast<void>(restored);
+            return why;
+        }
+        at += put;
+    }
+    return 0;
+}
+
 static int open_in_place(HostWrite* w, int fd, mode_t mode, const struct stat& opened) {
-    int failed = w->size < 0 ? EINVAL : w->size > 0 ? posix_fallocate(fd, 0, w->size) : 0;
+    int failed = w->size < 0   ? EINVAL
+                 : w->size > 0 ? reserve(fd, w->size, static_cast<long long>(opened.st_size))
+                               : 0;
     if (failed) {
         close(fd);
         errno = failed;
