@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "machine/machine.h"
+
 enum {
     screen_width = 640,
     screen_height = 400,
@@ -117,6 +119,16 @@ void graphics_reset();
 void text_reset();
 void keyboard_reset();
 void mouse_reset();
+
+// The machine's environment (dos_getenv, setting_help), set by the process's
+// entry before the program runs: each setting with its value, nullptr when
+// it was not given. The rows stay the caller's, for the whole run; a reset of
+// the machine leaves them.
+struct EnvironmentRow {
+    SettingHelp help;
+    const char* value;
+};
+void environment_set(const EnvironmentRow* rows, int count);
 
 // The program waits for the user: the host hears of the first time.
 void machine_user_wait();
