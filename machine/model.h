@@ -140,6 +140,10 @@ void input_button(int button, int down);  // 0 left, 1 right
 void input_key(uint16_t word);
 void input_key_hold(int group, int bit, int down);
 void input_break();  // safe in a signal handler
+// The host goes away within this poll, which has no next one (Windows ends
+// the session): the break's handler runs at once, inside the poll; without
+// one the program ends with status 1.
+void machine_break_now();
 void input_close();
 
 // The mouse driver's range clamps a position.

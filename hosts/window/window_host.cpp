@@ -39,6 +39,7 @@ static int scale = 2;
 static int scale_asked;               // ZIRED_SCALE was given
 static int capture;                   // ZIRED_MOUSE_CAPTURE=1: relative motion
 static int host_dirty;                // the window needs drawing again (exposed, resized)
+static int session_over;              // Windows ends the session (end_of_session)
 static int last_x = -1, last_y = -1;  // the host pointer, in screen dots
 static int tab_down;                  // as the host's keyboard last said
 static int rel_rest_x, rel_rest_y;    // relative motion not yet a whole dot
@@ -241,6 +242,7 @@ static void present_if_due() {
 }
 
 static void window_poll() {
+    if (session_over) return;
     pacer_take_input();
     if (window) {
         if (shown_file.changes != title_changes) show_title();
@@ -292,6 +294,15 @@ static int pick_video_driver() {
 }
 #endif
 
+// Windows ends the session while the program sleeps in a poll, where its
+// state is whole: the break's handler runs now, keeping the unsaved work, as
+// the poll has no next one. The window is gone by then for the host: polls
+// return at once, and the end leaves SDL alone.
+static void end_of_session() {
+    session_over = 1;
+    machine_break_now();
+}
+
 static void window_first_wait() {
     measure_step("first wait", real_ns());
     // The terminal's break stays the machine's; SDL must not turn it into a quit.
@@ -342,6 +353,7 @@ static void window_first_wait() {
     if (capture) SDL_SetRelativeMouseMode(SDL_TRUE);
     SDL_StartTextInput();
     break_wake_start();
+    session_end_watch(window, end_of_session);
     show_title();
     // The summary in the terminal asks for a confirmation that only the
     // window takes.
@@ -388,7 +400,7 @@ static int window_finish(int status) {
     script_player_finish();
     if (measuring) measure_finish();
     recorder_finish(machine_clock.now_ns);
-    if (window) {
+    if (window && !session_over) {
         audio_stop();
         break_wake_stop();
         SDL_Quit();
