@@ -191,7 +191,7 @@ static void pump_events() {
 }
 
 // The pacer's idle wait: SDL's own, which the host's input, and a break
-// (break_wake.cpp), end early.
+// (break_wake.h), end early.
 static void wait_for_events(int ms) {
     SDL_Event e;
     int woken = SDL_WaitEventTimeout(&e, ms);
