@@ -124,7 +124,8 @@ async function main() {
   fs.rmSync(profile, { recursive: true, force: true });
 
   const wasm = gzipped('zired.wasm'), js = gzipped('zired.js');
-  const page_files = gzipped('index.html') + gzipped('page.js') + gzipped('page.css');
+  const page_files = ['index.html', 'page.css',
+    ...fs.readdirSync(path.join(site, 'page')).map((n) => 'page/' + n)].reduce((s, n) => s + gzipped(n), 0);
   const raw = (n) => fs.statSync(path.join(site, n)).size;
   const clicks = taken.map((p) => p.ms);
   const clickMedian = median(clicks), clickWorst = Math.max(...clicks);
