@@ -144,6 +144,15 @@ class Mouse {
     const at = await this.page.evaluate(() => window.zired.pointer());
     if (at[0] !== x || at[1] !== y) throw new Error(`the pointer is at ${at}, not ${x},${y}`);
   }
+  // The first click on the screen, away from the editor's areas, locks the
+  // pointer to the page.
+  async take() {
+    await this.to(300, 380);
+    await this.page.mouse.down();
+    await sleep(80);
+    await this.page.mouse.up();
+    await waitFor(this.page, () => document.pointerLockElement !== null, 'the pointer lock');
+  }
   async click(x, y, button = 'left') {
     await this.to(x, y);
     await this.page.mouse.down({ button });
@@ -170,7 +179,8 @@ const runEnded = (page) => page.evaluate(() => window.run);
 // ---- The tests ------------------------------------------------------------------
 
 // A run of the editor in a fresh page on the example set alone, past the
-// start-up confirmation: the page, its mouse and the example's bytes.
+// start-up confirmation, the mouse taken: the page, its mouse and the
+// example's bytes.
 async function startOnExample(env = {}) {
   const page = await openPage('manual');
   const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
@@ -179,6 +189,7 @@ async function startOnExample(env = {}) {
   const mouse = new Mouse(page);
   await mouse.init();
   await key(page, 'Enter', 1500);
+  await mouse.take();
   return { page, mouse, original };
 }
 
@@ -370,6 +381,59 @@ tests.lock_end_is_escape = async () => {
   if (!got['vodad.ptn'].equals(original) || got['vodad.bak']) throw new Error('the run saved');
 };
 
+// The click that takes the mouse back after Esc ended the lock only locks
+// it again: it never reaches the program, where it would answer the exit
+// question that Esc asked with yes (and the save question next with no).
+tests.click_that_takes_the_mouse = async () => {
+  const { page, mouse, original } = await startOnExample();
+  await mouse.click(105, 45);
+  await page.evaluate(() => document.exitPointerLock());
+  await sleep(300);
+  await page.mouse.down();
+  await sleep(80);
+  await page.mouse.up();
+  await sleep(300);
+  if (!(await page.evaluate(() => document.pointerLockElement !== null))) {
+    throw new Error('the click did not lock the pointer again');
+  }
+  // No to the exit question, then leave and save: the painting is kept.
+  await key(page, 'Escape', 300);
+  await key(page, 'Escape', 300);
+  await key(page, 'Enter', 300);
+  await key(page, 'Enter', 1000);
+  await key(page, 'Enter', 200);
+  const status = await runEnded(page);
+  if (status !== 0) throw new Error('the run ended with status ' + status);
+  const got = await pageFiles(page);
+  if (got['vodad.ptn'].equals(original)) {
+    throw new Error('the click that took the mouse back answered the exit question: the painting is lost');
+  }
+};
+
+// Where the browser refuses the pointer lock, only the click that asked for
+// it is kept from the program: the mouse works unlocked after it.
+tests.refused_lock = async () => {
+  const page = await openPage('manual');
+  await page.evaluate(() => {
+    HTMLCanvasElement.prototype.requestPointerLock = () => Promise.reject(new Error('refused'));
+  });
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  await setFolder(page, { 'vodad.ptn': original });
+  await startRun(page, [], {});
+  const mouse = new Mouse(page);
+  await mouse.init();
+  await key(page, 'Enter', 1500);
+  await mouse.click(300, 380);
+  await mouse.click(105, 45);
+  await key(page, 'Escape', 300);
+  await key(page, 'Enter', 300);
+  await key(page, 'Enter', 1000);
+  await key(page, 'Enter', 200);
+  const status = await runEnded(page);
+  if (status !== 0) throw new Error('the run ended with status ' + status);
+  if ((await pageFiles(page))['vodad.ptn'].equals(original)) throw new Error('the click did not paint');
+};
+
 async function main() {
   const chosen = process.argv.slice(2);
   const dir = testSite();
@@ -380,7 +444,7 @@ async function main() {
   let failed = 0;
   // The folder's first visit is seen by the first page of a fresh profile.
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
-    'lock_end_is_escape'];
+    'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();

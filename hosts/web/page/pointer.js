@@ -1,6 +1,6 @@
-// The mouse: relative motion, so that the drawn pointer never jumps. After a
-// click on the screen the pointer is locked to the page; when the program
-// moves its pointer, the mouse goes on from where the program put it.
+// The mouse: relative motion, so that the drawn pointer never jumps. A click
+// on the screen locks the pointer to the page; when the program moves its
+// pointer, the mouse goes on from where the program put it.
 import * as program from './program.js';
 import { startAudio } from './audio.js';
 import { lockEnded } from './keys.js';
@@ -10,6 +10,10 @@ let canvas;
 let last = null;     // the page pointer when not locked, for its motion
 const rest = { x: 0, y: 0 };
 let lockWanted = false;
+// The browser has locked the pointer here before; until it has, a refused
+// lock means that this page gets none, and the mouse works unlocked.
+let lockSeen = false;
+let lockUnavailable = false;
 const buttonsDown = new Set();
 const buttonNames = { 0: 'left', 2: 'right' };
 
@@ -35,12 +39,17 @@ function move(e) {
   if (ix || iy) program.sendMoveBy(ix, iy);
 }
 
+function lockRefused() {
+  lockWanted = false;
+  if (!lockSeen) lockUnavailable = true;
+}
+
 function askForLock() {
   lockWanted = true;
   try {
     const p = canvas.requestPointerLock();
-    if (p && p.catch) p.catch(() => { lockWanted = false; });
-  } catch (err) { lockWanted = false; }
+    if (p && p.catch) p.catch(lockRefused);
+  } catch (err) { lockRefused(); }
 }
 
 function press(e, keyboard) {
@@ -49,7 +58,12 @@ function press(e, keyboard) {
   e.preventDefault();
   keyboard.focus({ preventScroll: true });
   startAudio();
-  if (program.running() && !locked() && canvas.requestPointerLock) askForLock();
+  // The press that asks for the lock only takes the mouse: after an Esc it
+  // would answer the question that Esc asked. Its release goes nowhere too.
+  if (program.running() && !locked() && canvas.requestPointerLock && !lockUnavailable) {
+    askForLock();
+    return;
+  }
   buttonsDown.add(e.button);
   program.sendButton(button, true);
   if (button === 'left') notePress(e.timeStamp);
@@ -68,10 +82,10 @@ export function attach(screenCanvas, keyboard) {
   canvas.addEventListener('mousedown', (e) => press(e, keyboard));
   window.addEventListener('mouseup', release);
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-  document.addEventListener('pointerlockerror', () => { lockWanted = false; });
+  document.addEventListener('pointerlockerror', lockRefused);
   // The browser ends the lock on Esc and keeps that Esc: it is the program's.
   document.addEventListener('pointerlockchange', () => {
-    if (locked()) { last = null; return; }
+    if (locked()) { last = null; lockSeen = true; return; }
     if (!lockWanted) return;
     lockWanted = false;
     lockEnded();
