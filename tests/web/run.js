@@ -410,6 +410,36 @@ tests.click_that_takes_the_mouse = async () => {
   }
 };
 
+// A save to a name outside the page's folder, which the page never keeps,
+// is refused as a file that cannot be opened, never reported as saved: from
+// the command line and from the save dialog.
+tests.save_outside_the_folder = async () => {
+  const page = await openPage('manual');
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  const rightSave = 'click right 580 215';
+  const dialogSave = (name) => `click left 580 215\nwait 300\ntype ${name}\nkey enter\nwait 1000`;
+  const cases = [
+    { args: ['-l../lost'], save: rightSave },
+    { args: ['-l/elsewhere/x'], save: rightSave },
+    { args: ['-l/tmp/x'], save: rightSave },
+    { args: [], save: dialogSave('../dlg') },
+    { args: [], save: dialogSave('/tmp/dlg') },
+  ];
+  for (const c of cases) {
+    const script = ['wait 100', 'key enter', 'wait 1500', 'click left 105 25', c.save, 'wait 50',
+      'expect text 24 14 セーブファイルがオープンできない！（何か押してね）', 'click left 300 380',
+      'wait 50', 'key esc', 'key enter', 'key esc', ''].join('\n');
+    await setFolder(page, { 'vodad.ptn': original, 'played.zs': Buffer.from(script) });
+    const status = await page.evaluate((a) => window.zired.start(a, { ZIRED_SCRIPT: 'played.zs' }), c.args);
+    const what = c.args.join(' ') + ' ' + c.save.split('\n').join('; ');
+    if (status !== 0) throw new Error(`${what}: the save was not refused (status ${status})`);
+    const got = await pageFiles(page);
+    if (Object.keys(got).sort().join() !== 'played.zs,vodad.ptn' || !got['vodad.ptn'].equals(original)) {
+      throw new Error(`${what}: the folder holds ${Object.keys(got).join(', ')}`);
+    }
+  }
+};
+
 // Where the browser refuses the pointer lock, only the click that asked for
 // it is kept from the program: the mouse works unlocked after it.
 tests.refused_lock = async () => {
@@ -444,7 +474,7 @@ async function main() {
   let failed = 0;
   // The folder's first visit is seen by the first page of a fresh profile.
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
-    'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock'];
+    'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();

@@ -131,6 +131,8 @@ export function start(args, vars) {
       Object.assign(m.ENV, vars);
       watchFiles(m.FS);
     }],
+    // The page keeps this folder alone: the program writes no file elsewhere.
+    onRuntimeInitialized: () => thisRun.module.ccall('web_keep_folder', null, ['string'], [workDir]),
     // The host's word on the end, or the runtime's own (for an end before the
     // host started); main's return at its first sleep is no end.
     zired_finished: end,
