@@ -97,10 +97,10 @@ async function pageFiles(page) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function waitFor(page, test, what, ms = 10000) {
+async function waitFor(page, test, what, ms = 10000, ...args) {
   const until = Date.now() + ms;
   while (Date.now() < until) {
-    if (await page.evaluate(test)) return;
+    if (await page.evaluate(test, ...args)) return;
     await sleep(20);
   }
   throw new Error('timed out waiting for ' + what);
@@ -343,6 +343,58 @@ tests.folder = async () => {
   await page.close();
 };
 
+// An upload over a file of the folder, and "Restore the examples" over
+// edited files, ask first: no leaves the folder as it was, yes keeps each
+// file they replace as its backup. A file that is the same is no question.
+tests.replacing_asks = async () => {
+  const page = await openPage('manual');
+  const example = (name) => fs.readFileSync(path.join(root, 'examples', name));
+  const edited = (name) => Buffer.concat([example(name), Buffer.from('edited')]);
+  let answer = false;
+  let questions = 0;
+  page.on('dialog', (d) => { questions++; if (answer) d.accept(); else d.dismiss(); });
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-upload-'));
+  fs.writeFileSync(path.join(tmp, 'vodad.ptn'), Buffer.from('uploaded'));
+  const before = { 'vodad.ptn': edited('vodad.ptn'), 'vodad.efs': edited('vodad.efs'), 'demo.ptn': example('demo.ptn') };
+  const restored = { ...before, 'vodad.ptn': example('vodad.ptn'), 'vodad.efs': example('vodad.efs'),
+    'zired.mag': example('zired.mag'), 'rokum.mag': example('rokum.mag'),
+    'vodad.bak': edited('vodad.ptn'), 'vodad.efs.bak': edited('vodad.efs') };
+  const cases = [
+    { what: 'restoring the examples', act: () => page.$eval('#examples', (b) => b.click()), yes: restored },
+    { what: 'an upload', act: async () => (await page.$('#upload')).uploadFile(path.join(tmp, 'vodad.ptn')),
+      yes: { ...before, 'vodad.ptn': Buffer.from('uploaded'), 'vodad.bak': edited('vodad.ptn') } },
+  ];
+  for (const c of cases) {
+    for (const yes of [false, true]) {
+      const want = yes ? c.yes : before;
+      await setFolder(page, before);
+      answer = yes;
+      questions = 0;
+      await c.act();
+      const what = `${c.what}, answered ${yes ? 'yes' : 'no'}`;
+      for (let i = 0; i < 250 && questions === 0; i++) await sleep(20);
+      if (questions !== 1) throw new Error(`${what}: ${questions} questions`);
+      await waitFor(page, (n) => window.zired.files.list().length === n && window.zired.files.stored(),
+        `${what}: the folder`, 5000, Object.keys(want).length);
+      const got = await pageFiles(page);
+      if (Object.keys(got).sort().join() !== Object.keys(want).sort().join()) {
+        throw new Error(`${what}: the folder holds ${Object.keys(got).sort().join(', ')}`);
+      }
+      for (const n of Object.keys(want)) if (!got[n].equals(want[n])) throw new Error(`${what}: ${n} differs`);
+    }
+  }
+  // Over the examples themselves, restoring asks nothing and keeps no backup.
+  await setFolder(page, Object.fromEntries(Object.keys(restored).filter((n) => !/\.bak$/.test(n))
+    .map((n) => [n, example(n)])));
+  questions = 0;
+  await page.$eval('#examples', (b) => b.click());
+  await sleep(500);
+  const names = await page.evaluate(() => window.zired.files.list());
+  if (questions !== 0 || names.some((n) => /\.bak$/.test(n))) {
+    throw new Error(`restoring the examples over themselves asked ${questions} questions: ${names.join(', ')}`);
+  }
+};
+
 // Leaving the page with unsaved work asks first; leaving anyway keeps the
 // work in the break's copy beside the save file, and the next visit has it.
 tests.leaving = async () => {
@@ -474,7 +526,8 @@ async function main() {
   let failed = 0;
   // The folder's first visit is seen by the first page of a fresh profile.
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
-    'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder'];
+    'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
+    'replacing_asks'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();

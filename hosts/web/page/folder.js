@@ -76,13 +76,34 @@ function same(a, b) {
   return true;
 }
 
-export async function restoreExamples() {
+// The example set, as [name, bytes] pairs.
+export async function examples() {
   const list = await (await fetch('examples/list.txt')).text();
   const names = list.split('\n').filter((n) => n);
-  await Promise.all(names.map(async (n) => {
+  return Promise.all(names.map(async (n) => {
     const bytes = new Uint8Array(await (await fetch('examples/' + encodeURIComponent(n))).arrayBuffer());
-    await write(n, bytes);
+    return [n, bytes];
   }));
+}
+
+// The name that keeps a file's previous version. A pattern file's is the
+// editor's own: the extension becomes "bak" (vodad.ptn, vodad.bak). Other
+// files add ".bak" (vodad.efs.bak), so that theirs never takes the place of
+// a pattern file's backup.
+export function backupName(name) {
+  if (!/\.ptn$/i.test(name)) return name + '.bak';
+  return name.slice(0, name.lastIndexOf('.')) + '.bak';
+}
+
+// 1 when putting bytes under name replaces a file that differs.
+export const replaces = (name, bytes) => files.has(name) && !same(files.get(name), bytes);
+
+// Puts bytes under name; a different file of that name is kept as its
+// backup first. A promise, kept when both are stored.
+export async function replace(name, bytes) {
+  checkName(name);
+  if (replaces(name, bytes)) await write(backupName(name), files.get(name));
+  await write(name, bytes);
 }
 
 // The folder as the last visit left it; the example set on the first visit.
@@ -101,7 +122,9 @@ export async function load() {
   }
   const meta = new Map(await readAll('meta'));
   if (!meta.get('examples')) {
-    await restoreExamples();
+    // Into the names that are free: a file the last visit left stays.
+    const fresh = (await examples()).filter(([name]) => !files.has(name));
+    await Promise.all(fresh.map(([name, bytes]) => write(name, bytes)));
     await transaction('meta', (s) => s.put(1, 'examples'));
   }
   tell('change');

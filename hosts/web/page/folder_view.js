@@ -1,5 +1,6 @@
 // The folder on the page: its files with a download link and a delete button
-// each, the upload and "Restore the examples".
+// each, the upload and "Restore the examples". What would replace a file of
+// the folder asks first, and keeps the file it replaces as its backup.
 import * as folder from './folder.js';
 import { download } from './download.js';
 
@@ -25,14 +26,37 @@ function show(list) {
   }
 }
 
-export function attach(list, upload, examples, print) {
-  folder.on('change', () => show(list));
-  examples.onclick = () => folder.restoreExamples();
-  upload.onchange = async (e) => {
-    for (const file of e.target.files) {
-      if (!taken.test(file.name)) { print('not taken: ' + file.name); continue; }
-      await folder.write(file.name, new Uint8Array(await file.arrayBuffer()));
+// Names as a sentence lists them: "a, b and c".
+const listed = (names) => (names.length > 1 ? names.slice(0, -1).join(', ') + ' and ' : '') + names[names.length - 1];
+
+async function upload(files, print) {
+  for (const file of files) {
+    if (!taken.test(file.name)) { print('not taken: ' + file.name); continue; }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (folder.replaces(file.name, bytes) && !confirm(file.name + ' is in the folder already. Replace it? ' +
+        'The file there is kept as ' + folder.backupName(file.name) + '.')) {
+      print('not replaced: ' + file.name);
+      continue;
     }
+    await folder.replace(file.name, bytes);
+  }
+}
+
+async function restoreExamples() {
+  const examples = await folder.examples();
+  const changed = examples.filter(([name, bytes]) => folder.replaces(name, bytes)).map(([name]) => name);
+  if (changed.length && !confirm('Restore the examples? They replace ' + listed(changed) + ', which ' +
+      (changed.length > 1 ? 'are' : 'is') + ' kept as ' + listed(changed.map(folder.backupName)) + '.')) {
+    return;
+  }
+  await Promise.all(examples.map(([name, bytes]) => folder.replace(name, bytes)));
+}
+
+export function attach(list, uploadButton, examplesButton, print) {
+  folder.on('change', () => show(list));
+  examplesButton.onclick = () => restoreExamples();
+  uploadButton.onchange = async (e) => {
+    await upload(e.target.files, print);
     e.target.value = '';
   };
 }
