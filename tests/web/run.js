@@ -148,13 +148,14 @@ class Mouse {
   // pointer to the page.
   async take() {
     await this.to(300, 380);
-    await this.page.mouse.down();
-    await sleep(80);
-    await this.page.mouse.up();
+    await this.clickHere();
     await waitFor(this.page, () => document.pointerLockElement !== null, 'the pointer lock');
   }
   async click(x, y, button = 'left') {
     await this.to(x, y);
+    await this.clickHere(button);
+  }
+  async clickHere(button = 'left') {
     await this.page.mouse.down({ button });
     await sleep(80);
     await this.page.mouse.up({ button });
@@ -175,6 +176,18 @@ async function startRun(page, args, env) {
 }
 
 const runEnded = (page) => page.evaluate(() => window.run);
+
+// Esc, yes to leaving, yes to saving, and the message acknowledged: the run
+// must end with status 0. The folder's files after it.
+async function leaveAndSave(page) {
+  await key(page, 'Escape', 200);
+  await key(page, 'Enter', 200);
+  await key(page, 'Enter', 1000);
+  await key(page, 'Enter', 200);
+  const status = await runEnded(page);
+  if (status !== 0) throw new Error('the run ended with status ' + status);
+  return pageFiles(page);
+}
 
 // ---- The tests ------------------------------------------------------------------
 
@@ -265,14 +278,7 @@ tests.input_session = async () => {
   await sleep(100);
   await mouse.click(200, 200, 'right');
   await sleep(200);
-  // Leave, and save.
-  await key(page, 'Escape', 200);
-  await key(page, 'Enter', 200);
-  await key(page, 'Enter', 1000);
-  await key(page, 'Enter', 200);
-  const status = await runEnded(page);
-  if (status !== 0) throw new Error('the session ended with status ' + status);
-  const got = await pageFiles(page);
+  const got = await leaveAndSave(page);
   if (got['vodad.ptn'].equals(original)) throw new Error('the session saved nothing new');
   const replay = nativeRun('zired', [], { ZIRED_SCRIPT: 'session.zs' },
     { 'vodad.ptn': original, 'session.zs': got['session.zs'] });
@@ -441,22 +447,14 @@ tests.click_that_takes_the_mouse = async () => {
   await mouse.click(105, 45);
   await page.evaluate(() => document.exitPointerLock());
   await sleep(300);
-  await page.mouse.down();
-  await sleep(80);
-  await page.mouse.up();
-  await sleep(300);
+  await mouse.clickHere();
+  await sleep(200);
   if (!(await page.evaluate(() => document.pointerLockElement !== null))) {
     throw new Error('the click did not lock the pointer again');
   }
   // No to the exit question, then leave and save: the painting is kept.
   await key(page, 'Escape', 300);
-  await key(page, 'Escape', 300);
-  await key(page, 'Enter', 300);
-  await key(page, 'Enter', 1000);
-  await key(page, 'Enter', 200);
-  const status = await runEnded(page);
-  if (status !== 0) throw new Error('the run ended with status ' + status);
-  const got = await pageFiles(page);
+  const got = await leaveAndSave(page);
   if (got['vodad.ptn'].equals(original)) {
     throw new Error('the click that took the mouse back answered the exit question: the painting is lost');
   }
@@ -507,13 +505,7 @@ tests.refused_lock = async () => {
   await key(page, 'Enter', 1500);
   await mouse.click(300, 380);
   await mouse.click(105, 45);
-  await key(page, 'Escape', 300);
-  await key(page, 'Enter', 300);
-  await key(page, 'Enter', 1000);
-  await key(page, 'Enter', 200);
-  const status = await runEnded(page);
-  if (status !== 0) throw new Error('the run ended with status ' + status);
-  if ((await pageFiles(page))['vodad.ptn'].equals(original)) throw new Error('the click did not paint');
+  if ((await leaveAndSave(page))['vodad.ptn'].equals(original)) throw new Error('the click did not paint');
 };
 
 async function main() {
