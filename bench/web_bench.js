@@ -106,6 +106,10 @@ async function main() {
   let [px, py] = await page.evaluate(() => window.zired.pointer());
   let mx = box.x + box.width / 2, my = box.y + box.height / 2;
   await page.mouse.move(mx, my);
+  // The first click only locks the pointer to the page.
+  await page.mouse.down();
+  await page.mouse.up();
+  await page.waitForFunction(() => document.pointerLockElement !== null);
   for (let k = 0; k < presses; k++) {
     const tx = 37 + 10 * (k % 30), ty = 55 + 10 * Math.floor(k / 30);
     mx += (tx - px) * perDot;
