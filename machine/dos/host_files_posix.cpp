@@ -259,6 +259,10 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like) {
     w->how = how;
     w->in_place = 0;
     w->mode_limit = -1;
+    if (!host_folder_keeps(path)) {
+        errno = EACCES;
+        return host_write_cannot_create;
+    }
     like_given = like && stat(like, &like_file) == 0;
     if (like_given) w->mode_limit = static_cast<int>(like_file.st_mode & 0777);
     struct stat st;
