@@ -114,6 +114,20 @@ int dos_write_close(FILE* stream, int keep);
 void* dos_alloc(long bytes);  // nullptr when there is not enough
 void dos_free(void* block);
 
+// The environment: the settings the machine was started with (ZIRED_...),
+// read as a DOS program reads its environment. The value of a setting that
+// was given, or nullptr; a setting given empty is none.
+const char* dos_getenv(const char* name);
+// Every setting the machine may be started with, as --help tells it: its
+// name, its value as the help shows it ("N", "FILE") and what it does, for
+// index 0 up to the last; nullptr past it.
+struct SettingHelp {
+    const char* name;
+    const char* shown;
+    const char* effect;
+};
+const SettingHelp* setting_help(int index);
+
 // The break (Ctrl-C, STOP): the handler runs on the program's own thread at
 // the next poll or wait. Without one the program ends with status 1.
 typedef void (*BreakHandler)(int signal_number);

@@ -96,6 +96,17 @@ struct HostWrite {
     long long size;                // the bytes that will be written, or -1
 };
 
+// A host that keeps the files of one folder and no others (the page, which
+// stores its folder alone) names that folder, absolute: from then on a name
+// that leaves it, or lies in a folder inside it, is not written
+// (host_write_open gives host_write_cannot_create with EACCES), so that no
+// save is reported as made and then lost. Relative names are taken from that
+// folder, which is the current one. nullptr keeps every folder again.
+// machine/dos/kept_folder.cpp; the POSIX layer honours it.
+void host_keep_folder(const char* folder);
+// 1 when a file of that name is kept: always, unless a folder is named.
+int host_folder_keeps(const char* path);
+
 // Opens the file for writing (a HostWriteOutcome). like, when given, names a
 // file whose permissions the written file may not go beyond (a backup takes
 // those of the file it copies, and a new one its owner and group too where

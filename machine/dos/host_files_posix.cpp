@@ -470,6 +470,10 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like, l
     w->in_place = 0;
     w->mode_limit = -1;
     w->size = size;
+    if (!host_folder_keeps(path)) {
+        errno = EACCES;
+        return host_write_cannot_create;
+    }
     like_given = like && stat(like, &like_file) == 0;
     if (like_given) w->mode_limit = static_cast<int>(like_file.st_mode & 0777);
     if (w->how == host_new_file) return open_new_file(w, path);
