@@ -36,7 +36,7 @@ void save_through_selector(int) {
 // The save tool's right button keeps the previous file as .bak and writes,
 // whether or not there was a previous file.
 int backup_and_save() {
-    make_backup(save_path);
+    keep_backup(save_path);
     return write_pattern_file();
 }
 void save_again(int) {
