@@ -11,7 +11,7 @@
 #include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/file_replace.h"
-#include "files/recovery_copy.h"
+#include "files/break_copy.h"
 #include "machine/machine.h"
 
 enum {

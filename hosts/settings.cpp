@@ -52,6 +52,10 @@ static const SettingRow setting_rows[] = {
     {"ZIRED_KIT_MEMORY", setting_number, nullptr, 0, 655360, "a number of bytes from 0 to 655360",
      "BYTES", "at most this much of it for the kit (default no cap)", 0, nullptr,
      &Settings::kit_memory, -1},
+    {"ZIRED_RECOVERY", setting_number, nullptr, 0, 1, "0 or 1", "0",
+     "keep no recovery copy of unsaved work (default 1: kept in the state folder, at most a "
+     "second behind, until the work is saved or the editor ends)",
+     0, nullptr, &Settings::recovery, 1},
     {"ZIRED_SCRIPT", setting_file, nullptr, 0, 0, nullptr, "FILE",
      "the script to play, headless or in the window", 0, &Settings::script, nullptr, 0},
     {"ZIRED_AUDIO_OUT", setting_file, nullptr, 0, 0, nullptr, "FILE.wav",

@@ -15,6 +15,7 @@ struct Settings {
     long write_us;          // machine time of one graphics write
     long dos_memory;        // far memory free for the program, in bytes
     long kit_memory;        // the kit's share of it, or -1 for no cap
+    long recovery;          // 0: no recovery copy of unsaved work
     const char* script;     // the script to play, or nullptr
     const char* audio_out;  // the headless beeper's WAV file, or nullptr
     const char* record;     // the recording to write, or nullptr

@@ -13,7 +13,7 @@ void keyboard_reset() {
 }
 
 void input_key(uint16_t word) {
-    machine_note_activity();
+    machine_note_input();
     // A full buffer drops the key, as the BIOS does.
     if (keyboard_bios.count == key_buffer_size) return;
     int tail = (keyboard_bios.head + keyboard_bios.count) % key_buffer_size;
@@ -22,7 +22,7 @@ void input_key(uint16_t word) {
 }
 
 void input_key_hold(int group, int bit, int down) {
-    machine_note_activity();
+    machine_note_input();
     if (group < 0 || group >= key_group_count) return;
     uint8_t mask = static_cast<uint8_t>(1 << (bit & 7));
     if (down) {

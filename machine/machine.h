@@ -146,6 +146,51 @@ void beeper_set(int frequency_hz, int on);
 // Machine time: returns at the start of the next vertical retrace.
 void machine_wait_retrace();
 
+// A watch on the user's input, for work the program keeps on the user's
+// behalf. Once set, the first input after the handler last ran (a key, a
+// button, the pointer) arms it, and the handler runs once, delay_ms of
+// machine time later, on the program's own thread at a poll; input_watch_arm
+// arms it from the program itself. An idle machine sleeps on to it when it
+// is armed, and not at all for it when it is not. nullptr takes it away.
+void input_watch_set(void (*handler)(), long delay_ms);
+void input_watch_arm();
+
+// Recovery copies: the unsaved work of a save file, kept while the program
+// runs in the user's own private state folder, never beside the user's
+// files (machine/dos/recovery_store.cpp). Each save file has a few places
+// named from its full path, each with a lock that the session using it
+// holds; the system lets go of the lock however the process ends, so a copy
+// whose lock no one holds belongs to a session that ended without removing
+// it.
+//
+// dos_recovery_claim names the save file (Shift_JIS) whose copy this
+// session keeps, giving back the place taken before (its copy removed); the
+// place itself, and the folder, are taken at the first write. With orphans
+// 1, the copies of that save file that no live session holds are held, for
+// dos_recovery_orphan and dos_recovery_orphan_done. 1, or 0 when the name
+// has no full path.
+int dos_recovery_claim(const char* save_name, int orphans);
+// The bytes of the index'th copy held by the claim (at most size), with
+// when it was written ("2026-12-31 17:40:02", local time) and where it lies
+// (Shift_JIS, a mark for what cannot be written so); -1 past the last.
+enum { dos_when_bytes = 32 };
+int dos_recovery_orphan(int index, char* text, int size, char* when, char* where, int where_size);
+// The copy is removed (remove 1) or left for a later start (0).
+void dos_recovery_orphan_done(int index, int remove);
+// This session's copy, written whole as a save is (a temporary file, on the
+// disk before it takes the copy's name): 1 when it was, 0 when it was not or
+// there is no place for it (no state folder, every place in use).
+int dos_recovery_write(const char* bytes, int length);
+// This session's copy goes; the place stays held.
+void dos_recovery_discard();
+// The state folder of the recovery copies (Shift_JIS), made when needed: 1,
+// or 0 when there is none.
+int dos_recovery_folder(char* out, int size);
+// At the program's end (dos_exit) the place is given back and its copy
+// removed. When the work could be kept nowhere else, the program keeps the
+// copy instead: it stays, as if the process had been killed.
+void dos_recovery_keep_at_exit();
+
 // The host window's close button: 1 once for each press, which stays pending
 // until the program asks.
 int close_button_take();

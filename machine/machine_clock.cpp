@@ -1,6 +1,7 @@
 // Machine time and the poll that every driver call, key look and retrace wait
 // passes through: it keeps the time, runs the timer interrupt, lets the host
 // take its input and show its frames, and delivers the break.
+#include <cstdint>
 #include <cstdlib>
 
 #include "machine/host.h"
@@ -66,6 +67,35 @@ void machine_note_activity() {
     machine_clock.last_activity_ns = machine_clock.now_ns;
 }
 
+void machine_note_input() {
+    machine_note_activity();
+    if (!machine_clock.watch_armed) input_watch_arm();
+}
+
+void input_watch_set(void (*handler)(), long delay_ms) {
+    machine_clock.watch_handler = handler;
+    machine_clock.watch_delay_ns = static_cast<int64_t>(delay_ms) * 1'000'000;
+    machine_clock.watch_armed = 0;
+}
+
+void input_watch_arm() {
+    if (!machine_clock.watch_handler) return;
+    machine_clock.watch_armed = 1;
+    machine_clock.watch_due_ns = machine_clock.now_ns + machine_clock.watch_delay_ns;
+}
+
+// The watch's handler runs once it is due, never inside itself.
+static void run_watch() {
+    if (!machine_clock.watch_armed || machine_clock.now_ns < machine_clock.watch_due_ns ||
+        machine_clock.watch_running) {
+        return;
+    }
+    machine_clock.watch_armed = 0;
+    machine_clock.watch_running = 1;
+    machine_clock.watch_handler();
+    machine_clock.watch_running = 0;
+}
+
 void machine_mark_frame() {
     machine_clock.frame_dirty = 1;
     machine_note_activity();
@@ -96,6 +126,7 @@ static void machine_advance() {
     run_timer_until(machine_clock.now_ns);
     host->poll();
     if (machine_clock.break_flag) machine_break_now();
+    run_watch();
 }
 
 void machine_poll() {

@@ -89,6 +89,11 @@ struct MachineClock {
     int waited_for_user;  // the program has waited for the user
     int frame_dirty;      // something on the screen changed since the last frame
     int beeper_hz, beeper_on;
+    void (*watch_handler)();  // input_watch_set
+    int64_t watch_delay_ns;
+    int watch_armed;
+    int64_t watch_due_ns;  // when the armed watch runs
+    int watch_running;
 };
 extern MachineClock machine_clock;
 
@@ -98,6 +103,8 @@ int64_t retrace_time_after(int64_t ns);
 int64_t retrace_index_at(int64_t ns);
 void machine_poll();  // every driver call, key look and port read passes here
 void machine_note_activity();
+// Input from the host came in: the input watch arms, unless it is armed.
+void machine_note_input();
 void machine_mark_frame();
 
 // The file the program last named with host_show_file, and how many times it
@@ -145,6 +152,9 @@ void input_break();  // safe in a signal handler
 // one the program ends with status 1.
 void machine_break_now();
 void input_close();
+
+// The recovery store's end with the program (dos_exit): its place given back.
+void recovery_store_end();
 
 // The mouse driver's range clamps a position.
 void mouse_clamp_position();

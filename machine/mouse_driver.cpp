@@ -53,7 +53,7 @@ static void move_driver_to(int x, int y) {
 }
 
 void input_pointer_to(int x, int y) {
-    machine_note_activity();
+    machine_note_input();
     if (x == mouse_driver.x && y == mouse_driver.y) return;
     mouse_driver.x = x;
     mouse_driver.y = y;
@@ -77,7 +77,7 @@ void input_pointer_by(int dx, int dy) {
 }
 
 void input_button(int button, int down) {
-    machine_note_activity();
+    machine_note_input();
     if (button == 0) mouse_driver.left = down != 0;
     if (button == 1) mouse_driver.right = down != 0;
 }

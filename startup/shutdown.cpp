@@ -8,7 +8,7 @@
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
 #include "files/file_selector.h"
-#include "files/recovery_copy.h"
+#include "files/break_copy.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
@@ -56,7 +56,7 @@ void on_break(int signal_number) {
     }
     // The break ends the editor without a question; work not yet saved is
     // kept in a file of its own first.
-    write_recovery_copy();
+    write_break_copy();
     shutdown();
     dos_exit(1);
 }

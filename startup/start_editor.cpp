@@ -10,9 +10,10 @@
 #include "display/text_layer.h"
 #include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "files/break_copy.h"
 #include "files/error_lines.h"
 #include "files/file_names.h"
-#include "files/recovery_copy.h"
+#include "files/recovery.h"
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
@@ -185,6 +186,9 @@ int start_editor(int argc, char** argv) {
     console_print("%c[>5h", 27);
 
     read_startup_files(&options);
+    // Work that an earlier session of this save file could not keep is
+    // told before the summary, which the user reads.
+    recovery_start();
     print_summary(&options);
     if (!confirm_start()) abort_start();
     console_print("%c[2J", 27);

@@ -17,8 +17,8 @@
 #                                          others), for tests of file permissions, which
 #                                          root passes by; needs root and setpriv, else
 #                                          the test is skipped (status 77)
-# Commands run in the test directory with $SRC, $BUILD, $FIXTURES, $ZIRED and
-# $PTNTOOL set, as the user who runs the test (with "as:", the directory
+# Commands run in the test directory with $SRC, $BUILD, $FIXTURES, $ZIRED,
+# $PTNTOOL and $RECOVERY (the program's recovery folder) set, as the user who runs the test (with "as:", the directory
 # belongs to USER); the program's output is in stdout.txt and stderr.txt there.
 # With ZIRED_EMULATOR set (a cross build), the programs run through it.
 set -u
@@ -45,7 +45,11 @@ if [ -n "${ZIRED_EMULATOR:-}" ]; then
 fi
 ZIRED=$BUILD/zired
 PTNTOOL=$BUILD/ptntool
-export SRC BUILD FIXTURES ZIRED PTNTOOL
+# The program's own state (its recovery copies) stays in the test's folder,
+# where $RECOVERY is its recovery folder.
+XDG_STATE_HOME=$dir/.state
+RECOVERY=$XDG_STATE_HOME/zired/recovery
+export SRC BUILD FIXTURES ZIRED PTNTOOL XDG_STATE_HOME RECOVERY
 
 . "$(dirname "$0")/script_header.sh"
 read_script_header "$script" || exit 1

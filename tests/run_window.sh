@@ -43,6 +43,8 @@ WINDOW_ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 export WINDOW_ASAN_OPTIONS
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zired-window.XXXXXX")
+# The program's own state (its recovery copies) stays in the test's folder.
+export XDG_STATE_HOME=$work/.state
 trap 'rm -rf "$work"' EXIT
 if [ -n "${ZIRED_EMULATOR:-}" ]; then
   . "$(dirname "$0")/emulated_programs.sh"

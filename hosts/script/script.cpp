@@ -167,6 +167,8 @@ class Compiler {
             add(act_break);
         } else if (command == "close") {
             add(act_close);
+        } else if (command == "kill") {
+            add(act_kill);
         } else if (command == "shot") {
             std::string file = c.word();
             if (file.empty()) return fail("shot needs a file name");

@@ -24,6 +24,7 @@ enum ScriptAction {
     act_expect_pixel,    // a = x, b = y, c = index
     act_expect_palette,  // a = entry, b = red, c = green, d = blue
     act_expect_pointer,  // a = x, b = y
+    act_kill,            // the process ends at once, as a kill -9 ends it
 };
 
 struct ScriptEvent {

@@ -9,6 +9,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <signal.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -130,6 +135,18 @@ static void expect_text(const ScriptEvent& e) {
         "'" + std::string(found) + "'");
 }
 
+// The "kill" line: the process ends where it stands, as a kill -9 or a
+// crash ends it, with nothing flushed, closed or removed.
+[[noreturn]] static void end_abruptly() {
+#if defined(_WIN32)
+    TerminateProcess(GetCurrentProcess(), 137);
+#else
+    signal(SIGKILL, SIG_DFL);
+    raise(SIGKILL);
+#endif
+    _exit(137);
+}
+
 static void run_event(const ScriptEvent& e) {
     switch (e.action) {
         case act_move:
@@ -188,6 +205,9 @@ static void run_event(const ScriptEvent& e) {
             }
             break;
         }
+        case act_kill:
+            end_abruptly();
+            break;
         case act_expect_pointer:
             if (mouse_driver.x != e.a || mouse_driver.y != e.b) {
                 report_expect(

@@ -24,10 +24,10 @@
 #include "machine/model.h"
 #include "machine/pacing.h"
 
-// The program's own keeping of unsaved work (files/recovery_copy.cpp), which
+// The program's own keeping of unsaved work (files/break_copy.cpp), which
 // the break handler also calls: the set as a save would write it, into a
 // new file beside the save file, when it has changed since the last save.
-void write_recovery_copy();
+void write_break_copy();
 
 // A busy program still lets the page run this often.
 static const int64_t yield_every_ns = 25 * ns_per_ms;
@@ -242,7 +242,7 @@ const Host page_host = {web_poll, web_first_wait, web_pointer_moved, web_beeper_
 extern "C" EMSCRIPTEN_KEEPALIVE void web_page_closing() {
     if (closing) return;
     closing = 1;
-    write_recovery_copy();
+    write_break_copy();
 }
 
 static const PacerHost page_pacing = {"page", 0, real_ns, sleep_for_pacer, wait_for_page, nullptr};

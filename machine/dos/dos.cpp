@@ -8,6 +8,7 @@
 
 #include "formats/sjis.h"
 #include "machine/dos/block_list.h"
+#include "machine/dos/dos_names.h"
 #include "machine/dos/host_files.h"
 #include "machine/dos/text_stream.h"
 #include "machine/host.h"
@@ -28,7 +29,7 @@ static_assert(int(dos_path_bytes) == int(host_path_bytes) &&
 
 // A Shift_JIS name as the host's file system knows it: UTF-8 with "/". A
 // name that holds a byte of no Shift_JIS character has no host form.
-static int host_name(const char* name, char* out) {
+int dos_host_name(const char* name, char* out) {
     if (sjis_to_utf8(name, out, host_path_bytes) < 0) {
         errno = EILSEQ;
         return -1;
@@ -47,7 +48,7 @@ FILE* dos_fopen(const char* name, const char* mode) {
         errno = EINVAL;
         return nullptr;
     }
-    if (host_name(name, path) < 0) return nullptr;
+    if (dos_host_name(name, path) < 0) return nullptr;
     FILE* raw = host_open_read(path);
     if (!raw || mode[1] == 'b') return raw;
     FILE* stream = text_stream(raw, 0);
@@ -57,7 +58,7 @@ FILE* dos_fopen(const char* name, const char* mode) {
 
 int dos_file_kind(const char* name) {
     char path[host_path_bytes];
-    if (host_name(name, path) < 0) return dos_no_file;
+    if (dos_host_name(name, path) < 0) return dos_no_file;
     switch (host_file_kind(path)) {
         case host_regular_file:
             return dos_regular_file;
@@ -72,18 +73,18 @@ int dos_file_kind(const char* name) {
 
 int dos_remove(const char* name) {
     char path[host_path_bytes];
-    if (host_name(name, path) < 0) return -1;
+    if (dos_host_name(name, path) < 0) return -1;
     return host_remove(path);
 }
 
 int dos_file_protected(const char* name) {
     char path[host_path_bytes];
-    return host_name(name, path) == 0 && host_file_protected(path);
+    return dos_host_name(name, path) == 0 && host_file_protected(path);
 }
 
 long long dos_file_bytes(const char* name) {
     char path[host_path_bytes];
-    return host_name(name, path) == 0 ? host_file_bytes(path) : -1;
+    return dos_host_name(name, path) == 0 ? host_file_bytes(path) : -1;
 }
 
 void dos_stored_name(const char* name, char* out, int size) {
@@ -114,8 +115,8 @@ int dos_write_open(const char* name, const char* mode, int how, const char* like
                    long long size) {
     *stream = nullptr;
     char path[host_path_bytes], like_path[host_path_bytes];
-    if (host_name(name, path) < 0) return dos_write_bad_name;
-    if (like && host_name(like, like_path) < 0) like = nullptr;
+    if (dos_host_name(name, path) < 0) return dos_write_bad_name;
+    if (like && dos_host_name(like, like_path) < 0) like = nullptr;
     DosWrite* w = nullptr;
     for (DosWrite& free_write : dos_writes) {
         if (!free_write.in_use) {
@@ -176,6 +177,7 @@ void dos_free(void* block) {
 }
 
 void dos_exit(int status) {
+    recovery_store_end();
     status = host->finish(status);
     fflush(stdout);
     fflush(stderr);

@@ -7,6 +7,7 @@
 // are binary; the DOS side (machine/dos/dos.cpp) puts its text handling on
 // top.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 
 // The longest path, with its NUL: Linux's own limit, and on Windows far
@@ -124,3 +125,36 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like = 
 // content, a new file is removed again (a file written in place may be
 // damaged; w->in_place says so, and its backup is on the disk).
 int host_write_close(HostWrite* w, int keep);
+
+// Removes the temporary files that killed saves of this user left in the
+// folder, as every save does first.
+void host_sweep_temps(const char* folder);
+
+// The user's private state folder for the program's recovery copies, with
+// make 1 made when it is not there (for this user alone):
+// $XDG_STATE_HOME/zired/recovery (~/.local/state/... without it) on POSIX,
+// %LOCALAPPDATA%\ZireD\recovery on Windows. 1, or 0 when there is none,
+// or one that is not this user's.
+int host_state_folder(char* out, int size, int make);
+
+// The full path of a file (its folder's links resolved where it exists), the
+// same whatever name leads to it: 1, or 0 when it does not fit.
+int host_full_path(const char* path, char* out, int size);
+
+// When the file was last written, as "2026-12-31 17:40:02" in local time;
+// 0 when there is no such file.
+int host_file_time(const char* path, char* out, int size);
+
+// A lock file that this process holds alone while it runs, let go of by
+// the system however the process ends (POSIX: flock on an open file, checked
+// to be the file the name still names; Windows: the file open without
+// sharing). host_lock_take gives its handle, host_lock_held when another
+// live process holds it, or -1. The file holds a short text of its holder's.
+enum { host_lock_held = -2 };
+intptr_t host_lock_take(const char* path);
+// The text of the lock file (at most size - 1 bytes and a NUL): its length.
+int host_lock_read(intptr_t lock, char* out, int size);
+// Replaces the text, on the disk: 1 when it was.
+int host_lock_write(intptr_t lock, const char* text);
+// Lets go of the lock, removing the file first with remove 1.
+void host_lock_give(intptr_t lock, const char* path, int remove);

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "machine/dos/host_files.h"
@@ -174,6 +176,10 @@ static int is_temp_name(const char* name) {
 static void sweep_stale_temps(const char* target) {
     char folder[host_path_bytes];
     folder_of(target, folder);
+    host_sweep_temps(folder);
+}
+
+void host_sweep_temps(const char* folder) {
     DIR* dir = opendir(folder);
     if (!dir) return;
     int folder_fd = dirfd(dir);
@@ -532,4 +538,115 @@ int host_write_close(HostWrite* w, int keep) {
     if (placed && !w->in_place) sync_folder(w->target);
     w->temp[0] = 0;
     return placed;
+}
+
+// One folder of the state folder's path, made for this user alone when it
+// is not there; an existing one must be a folder of this user's, not a link.
+static int own_folder(const char* path, int make) {
+    if (make && mkdir(path, 0700) != 0 && errno != EEXIST) return 0;
+    struct stat st;
+    return lstat(path, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
+}
+
+int host_state_folder(char* out, int size, int make) {
+    const char* state = getenv("XDG_STATE_HOME");
+    const char* home = getenv("HOME");
+    int n;
+    // The base directory specification takes absolute paths only.
+    if (state && state[0] == '/') {
+        n = snprintf(out, static_cast<size_t>(size), "%s", state);
+    } else if (home && home[0] == '/') {
+        n = snprintf(out, static_cast<size_t>(size), "%s/.local/state", home);
+    } else {
+        return 0;
+    }
+    if (n < 0 || n + static_cast<int>(sizeof "/zired/recovery") > size) return 0;
+    // The folders above the program's own are made as the specification
+    // asks (0700), and may be anyone's that lets this user in.
+    for (char* p = out + 1; make && *p; p++) {
+        if (*p != '/') continue;
+        *p = 0;
+        mkdir(out, 0700);
+        *p = '/';
+    }
+    if (make) mkdir(out, 0700);
+    strcat(out, "/zired");
+    if (!own_folder(out, make)) return 0;
+    strcat(out, "/recovery");
+    if (!own_folder(out, make)) return 0;
+    // Made private, whatever the mask made it.
+    struct stat st;
+    if (stat(out, &st) == 0 && (st.st_mode & 0777) != 0700) chmod(out, 0700);
+    return 1;
+}
+
+int host_full_path(const char* path, char* out, int size) {
+    char folder[host_path_bytes];
+    folder_of(path, folder);
+    const char* slash = strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    char resolved[PATH_MAX];
+    int n;
+    if (realpath(folder, resolved)) {
+        n = snprintf(out, static_cast<size_t>(size), "%s/%s",
+                     strcmp(resolved, "/") == 0 ? "" : resolved, name);
+    } else if (path[0] == '/') {
+        n = snprintf(out, static_cast<size_t>(size), "%s", path);
+    } else {
+        char here[PATH_MAX];
+        if (!getcwd(here, sizeof here)) return 0;
+        n = snprintf(out, static_cast<size_t>(size), "%s/%s", here, path);
+    }
+    return n >= 0 && n < size;
+}
+
+int host_file_time(const char* path, char* out, int size) {
+    struct stat st;
+    if (stat(path, &st) != 0) return 0;
+    struct tm local;
+    time_t when = st.st_mtime;
+    if (!localtime_r(&when, &local)) return 0;
+    return strftime(out, static_cast<size_t>(size), "%Y-%m-%d %H:%M:%S", &local) > 0;
+}
+
+intptr_t host_lock_take(const char* path) {
+    // A holder that removes the file as it lets go may do so between this
+    // open and the lock: the lock is then on a file of no name, and taken
+    // again on the file the name now holds.
+    for (int attempt = 0; attempt < link_hop_limit; attempt++) {
+        int fd = open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+        if (fd < 0) return -1;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            int why = errno;
+            close(fd);
+            return why == EWOULDBLOCK ? host_lock_held : -1;
+        }
+        struct stat held, named;
+        if (fstat(fd, &held) == 0 && stat(path, &named) == 0 && held.st_ino == named.st_ino &&
+            held.st_dev == named.st_dev) {
+            return fd;
+        }
+        close(fd);
+    }
+    return -1;
+}
+
+int host_lock_read(intptr_t lock, char* out, int size) {
+    ssize_t n = pread(static_cast<int>(lock), out, static_cast<size_t>(size) - 1, 0);
+    if (n < 0) n = 0;
+    out[n] = 0;
+    return static_cast<int>(n);
+}
+
+int host_lock_write(intptr_t lock, const char* text) {
+    int fd = static_cast<int>(lock);
+    size_t n = strlen(text);
+    return ftruncate(fd, 0) == 0 && pwrite(fd, text, n, 0) == static_cast<ssize_t>(n) &&
+           fsync(fd) == 0;
+}
+
+void host_lock_give(intptr_t lock, const char* path, int remove) {
+    // Removed while it is held, so that no one takes it on the way.
+    if (remove) unlink(path);
+    close(static_cast<int>(lock));
 }

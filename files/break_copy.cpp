@@ -1,0 +1,144 @@
+#include "files/break_copy.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "editor/pattern_store.h"
+#include "files/error_lines.h"
+#include "files/file_names.h"
+#include "files/file_replace.h"
+#include "files/pattern_file.h"
+#include "files/recovery.h"
+#include "formats/sjis.h"
+#include "machine/machine.h"
+
+enum { break_name_count = 100, extension_bytes = 4 };
+
+// The set as the files hold it; nothing is known before the start-up has
+// read them.
+struct SavedSet {
+    int known;
+    int16_t palette[16][3];
+    CharImage char_images[file_char_count];
+};
+static SavedSet saved_set;
+
+void remember_saved_set() {
+    saved_set.known = 1;
+    memcpy(saved_set.palette, pattern_set.palette, sizeof saved_set.palette);
+    memcpy(saved_set.char_images, pattern_set.char_images, sizeof saved_set.char_images);
+    recovery_set_saved();
+}
+
+int set_has_unsaved_work() {
+    if (!saved_set.known) return 0;
+    int count = save_count;
+    if (count < 0) count = 0;
+    if (count > file_char_count) count = file_char_count;
+    return memcmp(saved_set.palette, pattern_set.palette, sizeof saved_set.palette) != 0 ||
+           memcmp(saved_set.char_images, pattern_set.char_images,
+                  static_cast<size_t>(count) * sizeof(CharImage)) != 0;
+}
+
+// "sav", "sa1" ... "sa9", "s10" ... "s99".
+static void break_extension(int number, char* out) {
+    out[0] = 's';
+    out[1] = number < 10 ? 'a' : static_cast<char>('0' + number / 10);
+    out[2] = number == 0 ? 'v' : static_cast<char>('0' + number % 10);
+    out[3] = 0;
+}
+
+// The first free name of base's break copies, written with the text: a
+// write_whole_file outcome, with the name in name.
+static int write_new_copy(const char* base, const char* text, int length, char* name) {
+    int written = dos_write_cannot_create;
+    for (int number = 0; number < break_name_count; number++) {
+        char extension[extension_bytes];
+        break_extension(number, extension);
+        if (!name_with_extension(base, extension, name, dos_path_bytes)) {
+            errno = ENAMETOOLONG;
+            return dos_write_cannot_create;
+        }
+        // As private as the save file, when there is one.
+        written = write_whole_file(name, text, length, dos_new_file, save_path);
+        if (written != dos_write_exists) return written;
+    }
+    return written;
+}
+
+static const char* why_not(int written, int beside_device) {
+    if (beside_device) return "the save file is a device";
+    return written == dos_write_exists ? "every name is taken" : strerror(errno);
+}
+
+int keep_break_copy(const char* text, int length, const char* recovered_when,
+                    const char* stays_in) {
+    char name[dos_path_bytes];
+    // A device's name with another extension is a device too (CON.sav).
+    int beside_device = dos_file_kind(save_path) == dos_device;
+    int written =
+        beside_device ? dos_write_cannot_create : write_new_copy(save_path, text, length, name);
+    int beside = written == file_written;
+    char why[128];
+    snprintf(why, sizeof why, "%s", why_not(written, beside_device));
+    if (!beside) written = write_new_copy("zired", text, length, name);
+    char folder[dos_path_bytes];
+    if (written != file_written && !stays_in &&
+        dos_recovery_folder(folder, static_cast<int>(sizeof folder) - 8)) {
+        strcat(folder, "/zired");
+        written = write_new_copy(folder, text, length, name);
+    }
+    if (written == file_written) {
+        error_text(sjis("zired: 保存していない作業を "));
+        error_text(name);
+        error_text(sjis(" に残しました / the unsaved work is kept in "));
+        error_text(name);
+        if (recovered_when || !beside) error_text(" (");
+        if (recovered_when) {
+            error_text("recovered from a session that ended unexpectedly at ");
+            error_text(recovered_when);
+            if (!beside) error_text("; ");
+        }
+        if (!beside) {
+            error_text("it could not be kept beside ");
+            error_text(save_path);
+            error_text(": ");
+            error_text(why);
+        }
+        if (recovered_when || !beside) error_text(")");
+    } else {
+        error_text(sjis("zired: 保存していない作業を残せませんでした / the unsaved work "));
+        if (recovered_when) {
+            error_text("of a session that ended unexpectedly at ");
+            error_text(recovered_when);
+            error_text(" ");
+        }
+        error_text("could not be kept beside ");
+        error_text(save_path);
+        error_text(" (");
+        error_text(why);
+        error_text(")");
+        if (stays_in) {
+            error_text("; it stays in ");
+            error_text(stays_in);
+        }
+    }
+    error_text("\n");
+    fflush(stderr);
+    return written == file_written;
+}
+
+// The text of the break copy.
+static char break_text[pattern_text_max_bytes];
+
+void write_break_copy() {
+    if (!set_has_unsaved_work()) return;
+    int length = format_pattern_text(break_text, sizeof break_text);
+    if (length >= 0 && keep_break_copy(break_text, length)) {
+        remember_saved_set();
+        return;
+    }
+    // Kept nowhere else: the recovery copy stays for the next start.
+    recovery_keep_at_exit();
+}

@@ -1,0 +1,28 @@
+// What happens to unsaved work at a break: the set as it was last loaded or
+// saved is kept in memory, and a break that finds the set changed since
+// leaves a copy of it beside the save file before the program ends.
+#pragma once
+
+// The set in memory is what the files hold now. Called once the start-up
+// has read its files, and after every load and every save that succeeded.
+void remember_saved_set();
+// 1 when the palette or one of the slots that a save writes (0 ..
+// save_count-1) differs from the set last remembered.
+int set_has_unsaved_work();
+// When there is unsaved work, writes it exactly as a save would, as a break
+// copy (keep_break_copy). Called by the break handler before the shutdown,
+// on the program's own thread, and by a host whose user leaves it without
+// the exit question.
+void write_break_copy();
+// Writes the text of a save to a new file that was not there before, and
+// says in one line on standard error which file holds the work (with
+// recovered_when, the time of the session it was recovered from), or that
+// none could. Beside save_path first: its extension becomes "sav", then
+// "sa1" ... "sa9", "s10" ... "s99" while those names are taken. Where no
+// such file can be made (the save file is a device, or its folder takes no
+// new file), the working folder's zired.sav, .sa1 ... is taken, and then,
+// unless the work already lies elsewhere (stays_in names where), the same
+// names in the recovery folder. Makes no backup and replaces nothing: 1 when
+// the work was kept.
+int keep_break_copy(const char* text, int length, const char* recovered_when = nullptr,
+                    const char* stays_in = nullptr);

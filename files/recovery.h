@@ -1,0 +1,22 @@
+// The recovery copy: while the set differs from what the files hold, a copy
+// of it is kept in the user's private state folder (machine.h's recovery
+// copies), written at most a second after a change, so that a crash, a kill
+// or a lost power loses at most that second of work. Nothing is written and
+// no timer waits while nothing changes. The next start with the same save
+// file turns a copy that no live session holds into a break copy beside the
+// save file. ZIRED_RECOVERY=0 turns it off.
+#pragma once
+
+// Before the start-up summary, once the files are read: the copies of
+// earlier sessions of this save file that ended without removing theirs
+// are kept as break copies (or left where they are, and told), and this
+// session takes its own place.
+void recovery_start();
+// The set in memory is what the files hold: the copy goes.
+void recovery_set_saved();
+// The work could be kept nowhere at the program's end: the copy is brought
+// up to date and stays for the next start.
+void recovery_keep_at_exit();
+// Writes the copy now, when the set differs from the files (the page, as it
+// is hidden and may be discarded without a word).
+void recovery_write_now();
