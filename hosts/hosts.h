@@ -17,5 +17,8 @@
 // Start a host for a run of the program: 0, or an exit status after saying why
 // it cannot run. A build has the window or the page, never both.
 int headless_start(const char* script_path, const char* audio_path);
+// The headless run ends at a machine time of its own, in ms (-1: none):
+// killed at once, as kill -9 would end it, or with a break.
+void headless_end_at(long kill_at_ms, long break_at_ms);
 int window_start(const Settings& settings, int argc, char** argv);
 int page_start(const Settings& settings, int argc, char** argv);

@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     if (settings.host && strcmp(settings.host, "headless") == 0) {
         host = &headless_host;
         started = headless_start(settings.script, settings.audio_out);
+        headless_end_at(settings.kill_at, settings.break_at);
     } else {
 #if defined(__EMSCRIPTEN__)
         host = &page_host;

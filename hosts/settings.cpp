@@ -56,6 +56,11 @@ static const SettingRow setting_rows[] = {
      "keep no recovery copy of unsaved work (default 1: kept in the state folder, at most a "
      "second behind, until the work is saved or the editor ends)",
      0, nullptr, &Settings::recovery, 1},
+    {"ZIRED_KILL_AT", setting_number, nullptr, 0, 86400000, "a number of ms from 0 to 86400000",
+     "MS", "headless: end at once at this machine time, as kill -9 would (tests)", 0, nullptr,
+     &Settings::kill_at, -1},
+    {"ZIRED_BREAK_AT", setting_number, nullptr, 0, 86400000, "a number of ms from 0 to 86400000",
+     "MS", "headless: a break at this machine time (tests)", 0, nullptr, &Settings::break_at, -1},
     {"ZIRED_SCRIPT", setting_file, nullptr, 0, 0, nullptr, "FILE",
      "the script to play, headless or in the window", 0, &Settings::script, nullptr, 0},
     {"ZIRED_AUDIO_OUT", setting_file, nullptr, 0, 0, nullptr, "FILE.wav",

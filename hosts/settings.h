@@ -16,6 +16,8 @@ struct Settings {
     long dos_memory;        // far memory free for the program, in bytes
     long kit_memory;        // the kit's share of it, or -1 for no cap
     long recovery;          // 0: no recovery copy of unsaved work
+    long kill_at;           // headless: killed at this machine time in ms, or -1
+    long break_at;          // headless: a break at this machine time in ms, or -1
     const char* script;     // the script to play, or nullptr
     const char* audio_out;  // the headless beeper's WAV file, or nullptr
     const char* record;     // the recording to write, or nullptr

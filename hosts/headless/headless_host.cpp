@@ -18,10 +18,29 @@ static const int64_t grace_after_script_ns = 10'000'000'000;
 
 static int active;  // started for a run of the program (not for a unit test)
 static int end_announced;
+static int64_t kill_at_ns = -1, break_at_ns = -1;
+
+void headless_end_at(long kill_at_ms, long break_at_ms) {
+    kill_at_ns = kill_at_ms < 0 ? -1 : static_cast<int64_t>(kill_at_ms) * 1'000'000;
+    break_at_ns = break_at_ms < 0 ? -1 : static_cast<int64_t>(break_at_ms) * 1'000'000;
+}
+
+// The next of the run's own ends still to come, or INT64_MAX.
+static int64_t next_end_ns() {
+    int64_t next = INT64_MAX;
+    if (kill_at_ns >= 0) next = kill_at_ns;
+    if (break_at_ns >= 0 && break_at_ns < next) next = break_at_ns;
+    return next;
+}
 
 static void take_input() {
     if (terminal_break_take()) input_break();
     script_player_run_due(machine_clock.now_ns);
+    if (kill_at_ns >= 0 && machine_clock.now_ns >= kill_at_ns) end_process_abruptly();
+    if (break_at_ns >= 0 && machine_clock.now_ns >= break_at_ns) {
+        break_at_ns = -1;
+        input_break();
+    }
 }
 
 static void headless_poll() {
@@ -35,6 +54,7 @@ static void headless_poll() {
         // event so that the poll after the skip is the first at its time.
         int64_t target = idle_step_limit();
         if (next != INT64_MAX && next - 1 < target) target = next - 1;
+        if (next_end_ns() != INT64_MAX && next_end_ns() - 1 < target) target = next_end_ns() - 1;
         if (next == INT64_MAX && !end_announced && grace_ends - 1 < target) target = grace_ends - 1;
         if (target > machine_clock.now_ns) machine_clock.now_ns = target;
     }

@@ -135,9 +135,7 @@ static void expect_text(const ScriptEvent& e) {
         "'" + std::string(found) + "'");
 }
 
-// The "kill" line: the process ends where it stands, as a kill -9 or a
-// crash ends it, with nothing flushed, closed or removed.
-[[noreturn]] static void end_abruptly() {
+void end_process_abruptly() {
 #if defined(_WIN32)
     TerminateProcess(GetCurrentProcess(), 137);
 #else
@@ -206,7 +204,7 @@ static void run_event(const ScriptEvent& e) {
             break;
         }
         case act_kill:
-            end_abruptly();
+            end_process_abruptly();
             break;
         case act_expect_pointer:
             if (mouse_driver.x != e.a || mouse_driver.y != e.b) {

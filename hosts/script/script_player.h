@@ -35,3 +35,7 @@ extern void (*script_input_played)(const ScriptEvent& event);
 
 // The screen as shown into a PNG file; 0 on success.
 int write_screen_shot(const char* path, int with_pointer);
+
+// The process ends where it stands, as a kill -9 or a crash ends it, with
+// nothing flushed, closed or removed: the script's "kill" line.
+[[noreturn]] void end_process_abruptly();

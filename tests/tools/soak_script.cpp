@@ -1,6 +1,6 @@
 // Writes a seeded random session for the headless host, for scripts/soak:
 //
-//   soak_script SEED [EVENTS] [break]
+//   soak_script SEED [EVENTS] [break|none]
 //
 // A user who knows no fear: moves and glides over the whole screen, clicks,
 // presses and drags with both buttons, holds them, types keys and Japanese,
@@ -11,7 +11,8 @@
 // a script cannot know.) The same seed always gives the same
 // script. The session ends with a fixed sequence that leaves any tool,
 // dialog or question, confirms the exit and saves (see finish()), or, with
-// "break", with a break wherever the events have left the program.
+// "break", with a break wherever the events have left the program, or, with
+// "none", not at all (for an end that the run itself brings, a kill).
 //
 // Some names typed into the dialog lose their last byte to a Backspace;
 // when that cuts a two-byte character in half, the name can become no file
@@ -330,19 +331,22 @@ void finish_with_break() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: soak_script SEED [EVENTS] [break]\n");
+        fprintf(stderr, "usage: soak_script SEED [EVENTS] [break|none]\n");
         return 2;
     }
     unsigned long long seed = strtoull(argv[1], nullptr, 10);
     int events = argc > 2 ? atoi(argv[2]) : 5000;
     bool ends_with_break = argc > 3 && strcmp(argv[3], "break") == 0;
+    bool no_ending = argc > 3 && strcmp(argv[3], "none") == 0;
     state = seed * 0x9E3779B97F4A7C15ull + 1;
     printf("# Soak session of seed %llu, %d events.\n", seed, events);
     line("key enter");
     line("wait 1500");
     events_left = events;
     while (events_left > 0) one_event();
-    if (ends_with_break) {
+    if (no_ending) {
+        line("text soak_end.txt");
+    } else if (ends_with_break) {
         finish_with_break();
     } else {
         finish();
