@@ -257,11 +257,24 @@ static int is_temp_name(const wchar_t* name) {
     return wcscmp(name + 6 + temp_name_letters, L".$$$") == 0;
 }
 
+static void sweep_in(const wchar_t* target, int folder);
+
 // Removes what killed saves left in the folder: a running save keeps its
 // temporary file open, and an open file cannot be deleted, so only those
 // that no save holds go.
 static void sweep_stale_temps(const wchar_t* target) {
-    int folder = folder_length(target);
+    sweep_in(target, folder_length(target));
+}
+
+void host_sweep_temps(const char* folder) {
+    wchar_t wide[wide_path_size];
+    if (MultiByteToWideChar(CP_UTF8, 0, folder, -1, wide, wide_path_size - 2) <= 0) return;
+    size_t n = wcslen(wide);
+    if (n > 0 && wide[n - 1] != L'\\' && wide[n - 1] != L'/') wcscat(wide, L"\\");
+    sweep_in(wide, static_cast<int>(wcslen(wide)));
+}
+
+static void sweep_in(const wchar_t* target, int folder) {
     wchar_t pattern[wide_path_size], found[wide_path_size];
     if (swprintf(pattern, wide_path_size, L"%.*lsZIRED-??????.$$$", folder, target) <= 0) return;
     WIN32_FIND_DATAW entry;
@@ -443,4 +456,91 @@ int host_write_close(HostWrite* w, int keep) {
     if (!placed) DeleteFileW(made);
     w->temp[0] = 0;
     return placed;
+}
+
+int host_state_folder(char* out, int size, int make) {
+    wchar_t folder[wide_path_size];
+    DWORD n = GetEnvironmentVariableW(L"LOCALAPPDATA", folder, wide_path_size);
+    if (n == 0 || n >= wide_path_size - 32) return 0;
+    const wchar_t* const parts[] = {L"\\ZireD", L"\\recovery"};
+    for (const wchar_t* part : parts) {
+        wcscat(folder, part);
+        if (make && !CreateDirectoryW(folder, nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+            return 0;
+        }
+        DWORD attributes = GetFileAttributesW(folder);
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+            return 0;
+        }
+    }
+    return to_utf8(folder, out, size) == 0;
+}
+
+int host_full_path(const char* path, char* out, int size) {
+    wchar_t wide[wide_path_size], full[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return 0;
+    DWORD n = GetFullPathNameW(wide, wide_path_size, full, nullptr);
+    if (n == 0 || n >= wide_path_size) return 0;
+    // One file, one name: the system's names are the same in any case.
+    CharUpperBuffW(full, n);
+    return to_utf8(full, out, size) == 0;
+}
+
+int host_file_time(const char* path, char* out, int size) {
+    wchar_t wide[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return 0;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(wide, GetFileExInfoStandard, &data)) return 0;
+    FILETIME local_time;
+    SYSTEMTIME when;
+    if (!FileTimeToLocalFileTime(&data.ftLastWriteTime, &local_time) ||
+        !FileTimeToSystemTime(&local_time, &when)) {
+        return 0;
+    }
+    int n = snprintf(out, static_cast<size_t>(size), "%04u-%02u-%02u %02u:%02u:%02u", when.wYear,
+                     when.wMonth, when.wDay, when.wHour, when.wMinute, when.wSecond);
+    return n > 0 && n < size;
+}
+
+intptr_t host_lock_take(const char* path) {
+    wchar_t wide[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return -1;
+    // Open without sharing: no other process may open the file while this
+    // one has it, and the system closes it however the process ends.
+    HANDLE file = CreateFileW(wide, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return GetLastError() == ERROR_SHARING_VIOLATION ? host_lock_held : -1;
+    }
+    return reinterpret_cast<intptr_t>(file);
+}
+
+int host_lock_read(intptr_t lock, char* out, int size) {
+    HANDLE file = reinterpret_cast<HANDLE>(lock);
+    DWORD n = 0;
+    if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+        !ReadFile(file, out, static_cast<DWORD>(size - 1), &n, nullptr)) {
+        n = 0;
+    }
+    out[n] = 0;
+    return static_cast<int>(n);
+}
+
+int host_lock_write(intptr_t lock, const char* text) {
+    HANDLE file = reinterpret_cast<HANDLE>(lock);
+    DWORD length = static_cast<DWORD>(strlen(text)), n = 0;
+    return SetFilePointer(file, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
+           SetEndOfFile(file) && WriteFile(file, text, length, &n, nullptr) && n == length &&
+           FlushFileBuffers(file);
+}
+
+void host_lock_give(intptr_t lock, const char*, int remove) {
+    HANDLE file = reinterpret_cast<HANDLE>(lock);
+    if (remove) {
+        // Removed while it is held, so that no one takes it on the way.
+        FILE_DISPOSITION_INFO gone = {TRUE};
+        SetFileInformationByHandle(file, FileDispositionInfo, &gone, sizeof gone);
+    }
+    CloseHandle(file);
 }

@@ -2,6 +2,7 @@
 # recovery folder, never beside the user's files: a whole pattern file as a
 # save writes it, and a lock file that names the save file by its full path.
 # Nothing is written before the set has changed, nor while it is as loaded.
+#! windows: no (the recovery folder is that of the Wine prefix: tests/windows/killed_session.sh)
 #! status: 137
 #! check: cmp "$RECOVERY"/*-0.ptn "$FIXTURES/editor/two_colours.ptn"
 #! check: [ "$(cd "$RECOVERY" && ls | sed 's/^[0-9a-f]\{16\}-/KEY-/')" = "$(printf 'KEY-0.lock\nKEY-0.ptn')" ]

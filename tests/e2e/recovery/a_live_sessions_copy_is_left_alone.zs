@@ -2,6 +2,7 @@
 # lock held, as a running session holds it). A start takes neither the live
 # copy nor removes it, keeping a place of its own; once no one holds either,
 # the next start recovers both, the first place first.
+#! windows: no (the recovery folder is that of the Wine prefix: tests/windows/killed_session.sh)
 #! copy: recovery/paint_and_kill.zs
 #! before: ZIRED_HOST=headless ZIRED_SCRIPT=paint_and_kill.zs "$ZIRED" > /dev/null 2>&1; [ $? = 137 ]
 #! before: (cat paint_and_kill.zs | grep -v kill; printf 'click left 195 195\nwait 1000\nkill\n') > more.zs

@@ -1,5 +1,6 @@
 # The copy goes as soon as the set is saved: a kill then leaves no copy,
 # only the lock file of the session's place.
+#! windows: no (the recovery folder is that of the Wine prefix: tests/windows/killed_session.sh)
 #! status: 137
 #! check: cmp vodad.ptn "$FIXTURES/editor/two_colours.ptn"
 #! check: [ "$(cd "$RECOVERY" && ls)" = "$(cd "$RECOVERY" && ls *-0.lock)" ]

@@ -1,5 +1,6 @@
 # A change undone takes its copy with it, within a second: the set is what
 # the file holds again.
+#! windows: no (the recovery folder is that of the Wine prefix: tests/windows/killed_session.sh)
 #! copy: editor/two_colours.ptn vodad.ptn
 #! status: 137
 #! check: [ "$(cd "$RECOVERY" && ls)" = "$(cd "$RECOVERY" && ls *-0.lock)" ]

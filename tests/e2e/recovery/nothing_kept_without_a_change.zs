@@ -1,5 +1,6 @@
 # Input that changes nothing writes nothing (the recovery folder is not even
 # made), and ZIRED_RECOVERY=0 keeps no copy of changed work either.
+#! windows: no (the recovery folder is that of the Wine prefix: tests/windows/killed_session.sh)
 #! env: ZIRED_RECOVERY=0
 #! copy: recovery/paint_and_kill.zs
 #! before: printf 'key enter\nwait 1500\nmove 300 300\nclick left 570 125\nwait 1100\nkill\n' > hover.zs

@@ -2,6 +2,7 @@
 # the next free break copy beside the save file (vodad.sav is taken, so
 # vodad.sa1), says so in the break's words with the time it was kept, before
 # the start-up summary, and removes the copy and its lock.
+#! windows: no (the recovery folder is that of the Wine prefix: tests/windows/killed_session.sh)
 #! before: printf old > vodad.sav
 #! before: ZIRED_HOST=headless ZIRED_SCRIPT=paint_and_kill.zs "$ZIRED" > /dev/null 2>&1; [ $? = 137 ]
 #! copy: recovery/paint_and_kill.zs

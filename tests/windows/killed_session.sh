@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# zired.exe in its window under Wine, painting with its script, is ended by
+# Wine's taskkill /F a few seconds on, as a crash or the task manager would
+# end it; the next start of zired.exe (headless) recovers the work from
+# %LOCALAPPDATA%\ZireD\recovery as vodad.sav beside the save file, says so,
+# and leaves no copy or lock of it there.
+#
+#   killed_session.sh BUILD_DIR
+#
+# Runs in a virtual X server of its own, in the window tests' Wine prefix
+# beside ZIRED_EMULATOR (scripts/build-windows makes it); 77 when it cannot.
+set -u
+BUILD=$(cd "$1" && pwd)
+SRC=$(cd "$(dirname "$0")/../.." && pwd)
+if [ -z "${DISPLAY:-}" ]; then
+  command -v xvfb-run > /dev/null || { echo "xvfb-run is not installed"; exit 77; }
+  exec timeout 300 xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
+fi
+export WINEPREFIX=$(dirname "${ZIRED_EMULATOR:-.}")/wine-window WINEDEBUG=-all
+[ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix at $WINEPREFIX"; exit 77; }
+export SDL_AUDIODRIVER=dummy
+work=$(mktemp -d "${TMPDIR:-/tmp}/zired-killed.XXXXXX")
+trap 'wineserver -k 2> /dev/null; rm -rf "$work"' EXIT
+cd "$work" || exit 1
+fail() {
+  echo "$1"
+  for f in stderr.txt start.txt; do [ -f $f ] && { echo "--- $f"; cat $f; }; done
+  exit 1
+}
+
+# The session of editor/two_colours.ptn, then idle in the editor.
+grep -v '^kill$' "$SRC/tests/fixtures/recovery/paint_and_kill.zs" > paint.zs
+ZIRED_SCRIPT=paint.zs wine "$BUILD/zired.exe" > stdout.txt 2> stderr.txt &
+pid=$!
+timeout 60 xdotool search --sync --onlyvisible --name 'ZireD' > /dev/null ||
+  fail "the window did not open"
+# The script's 3.4 s of machine time pass in real time, and its copy is at
+# most a second behind.
+sleep 6
+wine taskkill /F /IM zired.exe > /dev/null 2>&1 || fail "taskkill failed"
+# (Wine gives the launcher no status of a process that was terminated.)
+wait $pid
+[ ! -e vodad.sav ] || fail "the killed editor kept a break copy"
+wineserver -w
+
+ZIRED_HOST=headless ZIRED_SCRIPT="$SRC/tests/fixtures/recovery/leave.zs" wine "$BUILD/zired.exe" \
+  > /dev/null 2> start.txt
+status=$?
+[ $status = 1 ] || fail "the next start ended with status $status"
+cmp -s vodad.sav "$SRC/tests/fixtures/editor/two_colours.ptn" || fail "vodad.sav is not the work"
+grep -q '/ the unsaved work is kept in vodad.sav (recovered from a session that ended unexpectedly at 2' \
+  start.txt || fail "the start did not say what it recovered"
+# No lock of this folder's save file stays in the recovery folder.
+here=$(winepath -w "$work" 2> /dev/null | tr '[:lower:]' '[:upper:]')
+for lock in "$WINEPREFIX"/drive_c/users/*/AppData/Local/ZireD/recovery/*.lock; do
+  [ -e "$lock" ] || continue
+  grep -qF "$here" "$lock" && fail "the lock ${lock##*/} stays"
+done
+exit 0
