@@ -25,6 +25,7 @@
 #include "hosts/window/host_keys.h"
 #include "hosts/window/host_measure.h"
 #include "hosts/window/pending_input.h"
+#include "hosts/window/window_identity.h"
 #include "hosts/window/window_view.h"
 #include "machine/host.h"
 #include "machine/key_codes.h"
@@ -361,6 +362,7 @@ static void window_first_wait() {
     // memory on X11), not through a GPU renderer: SDL would otherwise load
     // the GL driver only to find out whether it is a fast one.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    name_the_window_class();
     int opened = pick_video_driver() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     measure_step("video started", real_ns());
     // Without a display SDL falls back to drivers that show nothing; only
@@ -396,6 +398,7 @@ static void window_first_wait() {
         window = nullptr;
         dos_exit(1);
     }
+    show_window_icon(window);
     measure_step("window shown", real_ns());
     SDL_SetWindowMinimumSize(window, screen_width, screen_height);
     fit_window_view(screen_width * scale, screen_height * scale);
