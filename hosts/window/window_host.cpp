@@ -354,6 +354,17 @@ static int pick_video_driver() {
 }
 #endif
 
+// Without a display there is no window: the host says so, and how to run
+// without one, in the same words on every system.
+static void exit_without_display(const char* reason) {
+    fprintf(stderr,
+            "zired: there is no display to open the window on (%s).\n"
+            "To run without a window, give the headless host a script:\n"
+            "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n",
+            reason);
+    dos_exit(1);
+}
+
 static void window_first_wait() {
     measure_step("first wait", real_ns());
     // The terminal's break stays the machine's; SDL must not turn it into a quit.
@@ -376,14 +387,7 @@ static void window_first_wait() {
             opened = 0;
         }
     }
-    if (!opened) {
-        fprintf(stderr,
-                "zired: there is no display to open the window on (%s).\n"
-                "To run without a window, give the headless host a script:\n"
-                "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n",
-                SDL_GetError());
-        dos_exit(1);
-    }
+    if (!opened) exit_without_display(SDL_GetError());
     // Unless a scale was asked for, the default one shrinks to fit the desktop.
     SDL_Rect usable;
     if (!scale_asked && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -393,6 +397,11 @@ static void window_first_wait() {
     }
     window = SDL_CreateWindow("ZireD", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
+#if defined(_WIN32)
+    // Windows reports a desktop even where there is none to show a window
+    // on (Wine without an X server): the window is refused when it is made.
+    if (!window) exit_without_display("Windows made no window on the desktop");
+#endif
     if (!window || !SDL_GetWindowSurface(window)) {
         fprintf(stderr, "zired: cannot open the window: %s\n", SDL_GetError());
         window = nullptr;
