@@ -60,7 +60,10 @@ static const char usage_text[] =
     "there and the palette stays. Otherwise an indexed sheet keeps its indices\n"
     "and its first 16 entries, an RGB sheet is numbered as its colours first\n"
     "appear (the work slot's cell, the last one, gives colour 0), and import\n"
-    "prints each palette entry that changed.\n";
+    "prints each palette entry that changed.\n"
+    "\n"
+    "Exit status: 0 on success; 1 for an error, or a problem in the file for\n"
+    "info --strict; 2 for a usage error.\n";
 
 int fail(const std::string& message) {
     if (message.empty()) return status_ok;

@@ -30,8 +30,8 @@ static const char* const long_help_lines[] = {
     "  -t           the splash (rokum.mag) and the intro (vodad.efs) first\n",
     "  -i           do not check for a mouse driver\n",
     "  -v           the original version text; -h, -? its usage (status 1)\n",
-    "  --help       this text\n",
-    "  --version    the release\n",
+    "  --help       print this help\n",
+    "  --version    print the release\n",
     "\n",
     "After the summary, press Enter (or space, or 5) in the window to start\n",
     "editing; Esc leaves. Keys typed in the terminal are not read.\n",
@@ -58,8 +58,10 @@ static const char* const long_help_lines[] = {
     "zired.mag, rokum.mag and vodad.efs when asked for. Nothing else is kept\n",
     "between runs.\n",
     "\n",
-    "Exit status: 0 after the editor, 1 for an option error, a break or an abort\n",
-    "at the summary, 2 when a setting cannot be used.\n",
+    "Exit status: 0 after the editor; 1 for an option error, a break, an abort at\n",
+    "the summary or no display; 2 when a setting or a script cannot be used; 3\n",
+    "when a script's check fails; 4 when a script's shot, indices or text cannot\n",
+    "be written.\n",
 };
 
 void print_long_help() {

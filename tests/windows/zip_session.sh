@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows zip on its own: unpacked into an empty folder, it holds the
-# programs, the example set, README.txt and the licences, the programs need
-# no DLL but Windows' own, and a headless session run there from nothing but
-# its contents starts with the splash and intro on the examples, paints,
-# saves vodad.ptn with its backup and leaves; ptntool then reads the result.
+# programs, the example set, README.txt and the licences, README.txt names
+# every file of the zip, the programs need no DLL but Windows' own, and a
+# headless session run there from nothing but its contents starts with the
+# splash and intro on the examples, paints, saves vodad.ptn with its backup
+# and leaves; ptntool then reads the result.
 #
 #   zip_session.sh ZIP
 #
@@ -38,6 +39,11 @@ for exe in zired.exe ptntool.exe; do
       *) fail "$exe needs $dll" ;;
     esac
   done
+done
+# The list of what the folder holds: a line "  NAME  what it is" for each
+# file, and one for the licences' folder.
+for f in $(ls -p | sed 's|/$|\\|'); do
+  grep -qF "  $f " README.txt || fail "README.txt does not list $f"
 done
 cp vodad.ptn original.ptn
 
