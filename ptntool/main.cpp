@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
         }
         if (strcmp(argv[i], "--version") == 0) {
             printf("ptntool (zired) %s\n", ZIRED_VERSION);
+            printf("Licence: MIT. This is free software: you are free to change and share it.\n");
+            printf("There is NO WARRANTY, to the extent permitted by law.\n");
             return status_ok;
         }
     }

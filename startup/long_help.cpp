@@ -31,7 +31,7 @@ static const char* const long_help_lines[] = {
     "  -i           do not check for a mouse driver\n",
     "  -v           the original version text; -h, -? its usage (status 1)\n",
     "  --help       print this help\n",
-    "  --version    print the release\n",
+    "  --version    print the release and its licence\n",
     "\n",
     "After the summary, press Enter (or space, or 5) in the window to start\n",
     "editing; Esc leaves. Keys typed in the terminal are not read.\n",
@@ -71,6 +71,9 @@ void print_long_help() {
 void print_long_version() {
     console_print("zired %s\n", ZIRED_VERSION);
     console_print("%s", "The editor's own version text (zired -v): 0.99d, Jul 16 1995.\n");
-    console_print("%s", "Free software under the MIT licence; see the README for the parts\n");
-    console_print("%s", "that come with licences of their own.\n");
+    // The binary holds the glyphs of GNU Unifont, compiled in at build time.
+    console_print("%s", "Licence: GPL-2.0-or-later for this program as a whole, as it holds the\n");
+    console_print("%s", "glyphs of GNU Unifont (GPL-2.0-or-later); its own source code is under the\n");
+    console_print("%s", "MIT licence. This is free software: you are free to change and share it.\n");
+    console_print("%s", "There is NO WARRANTY, to the extent permitted by law.\n");
 }
