@@ -12,11 +12,8 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
 cp "$SRC"/examples/* .
 printf 'wait 5000\nkey esc\n' > look.zs
-ZIRED_SCRIPT=look.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS "$ZIRED" > stdout.txt 2> stderr.txt &
-pid=$!
-fail() { echo "$1"; echo "--- stderr"; cat stderr.txt; kill $pid 2> /dev/null; exit 1; }
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD' | head -1)
-[ -n "$window" ] || fail "the window did not open"
+. "$SRC/tests/window_session.sh"
+start_window look.zs
 
 class=$(xprop -id "$window" WM_CLASS)
 [[ "$class" =~ ^WM_CLASS\(STRING\)\ =\ \"[^\"]*\",\ \"([^\"]*)\"$ ]] || fail "no WM_CLASS: $class"
