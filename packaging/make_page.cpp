@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
         const char* equals = strchr(argv[i], '=');
         if (!equals) return fail(std::string("not NAME=HELP: ") + argv[i]);
         std::vector<std::string> lines;
-        if (!read_lines(equals + 1, &lines)) return fail(std::string("cannot read ") + (equals + 1));
+        if (!read_lines(equals + 1, &lines))
+            return fail(std::string("cannot read ") + (equals + 1));
         helps.push_back({std::string(argv[i], size_t(equals - argv[i])), split_blocks(lines)});
     }
     std::vector<std::string> page;
@@ -190,7 +191,8 @@ int main(int argc, char** argv) {
             for (const Block& block : help.blocks) {
                 if (!block.placed) {
                     return fail(argv[2] + std::string(": the help of ") + help.name +
-                                " has a block that the page leaves out: \"" + block.lines[0] + "\"");
+                                " has a block that the page leaves out: \"" + block.lines[0] +
+                                "\"");
                 }
             }
         }

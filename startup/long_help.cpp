@@ -72,8 +72,8 @@ void print_long_version() {
     console_print("zired %s\n", ZIRED_VERSION);
     console_print("%s", "The editor's own version text (zired -v): 0.99d, Jul 16 1995.\n");
     // The binary holds the glyphs of GNU Unifont, compiled in at build time.
-    console_print("%s", "Licence: GPL-2.0-or-later for this program as a whole, as it holds the\n");
-    console_print("%s", "glyphs of GNU Unifont (GPL-2.0-or-later); its own source code is under the\n");
-    console_print("%s", "MIT licence. This is free software: you are free to change and share it.\n");
-    console_print("%s", "There is NO WARRANTY, to the extent permitted by law.\n");
+    console_print("%s", "Licence: GPL-2.0-or-later for this program as a whole, as it holds\n");
+    console_print("%s", "the glyphs of GNU Unifont (GPL-2.0-or-later); its own source code is\n");
+    console_print("%s", "under the MIT licence. This is free software: you are free to change\n");
+    console_print("%s", "and share it. There is NO WARRANTY, to the extent permitted by law.\n");
 }
