@@ -106,6 +106,10 @@ async function main() {
   let [px, py] = await page.evaluate(() => window.zired.pointer());
   let mx = box.x + box.width / 2, my = box.y + box.height / 2;
   await page.mouse.move(mx, my);
+  // The first click only locks the pointer to the page.
+  await page.mouse.down();
+  await page.mouse.up();
+  await page.waitForFunction(() => document.pointerLockElement !== null);
   for (let k = 0; k < presses; k++) {
     const tx = 37 + 10 * (k % 30), ty = 55 + 10 * Math.floor(k / 30);
     mx += (tx - px) * perDot;
@@ -124,7 +128,8 @@ async function main() {
   fs.rmSync(profile, { recursive: true, force: true });
 
   const wasm = gzipped('zired.wasm'), js = gzipped('zired.js');
-  const page_files = gzipped('index.html') + gzipped('page.js') + gzipped('page.css');
+  const page_files = ['index.html', 'page.css',
+    ...fs.readdirSync(path.join(site, 'page')).map((n) => 'page/' + n)].reduce((s, n) => s + gzipped(n), 0);
   const raw = (n) => fs.statSync(path.join(site, n)).size;
   const clicks = taken.map((p) => p.ms);
   const clickMedian = median(clicks), clickWorst = Math.max(...clicks);

@@ -1,7 +1,7 @@
 // The page's input, called by its script between the program's polls (the
-// program is asleep then): pointer motion, buttons, keys and typed text go
-// into the window host's pending input, to be handed to the machine at the
-// next millisecond of machine time.
+// program is asleep then), each kind by a name of its own: pointer motion,
+// buttons, keys and typed text go into the window host's pending input, to
+// be handed to the machine at the next millisecond of machine time.
 #include <emscripten.h>
 
 #include <cstring>
@@ -59,13 +59,21 @@ static void let_tab_go() {
 
 extern "C" {
 
-// Motion, buttons and the rest, as PendingKind with its two numbers.
-EMSCRIPTEN_KEEPALIVE void web_input(int kind, int a, int b) {
-    PendingKind k = static_cast<PendingKind>(kind);
-    int always = k == pending_break || k == pending_close || k == pending_shot;
-    if (k < pending_move || k > pending_shot) return;
-    if (!always && live_script_playing) return;
-    pending_queue(k, a, b);
+// Relative motion of the mouse, in screen dots.
+EMSCRIPTEN_KEEPALIVE void web_move_by(int dx, int dy) {
+    if (!live_script_playing) pending_queue(pending_move_by, dx, dy);
+}
+
+// A button by its name, "left" or "right", going down (1) or up (0).
+EMSCRIPTEN_KEEPALIVE void web_button(const char* name, int down) {
+    int right = strcmp(name, "right") == 0;
+    if (!right && strcmp(name, "left") != 0) return;
+    if (!live_script_playing) pending_queue(pending_button, right, down ? 1 : 0);
+}
+
+// The STOP key (the page's Break button), also while a script plays.
+EMSCRIPTEN_KEEPALIVE void web_break() {
+    pending_queue(pending_break);
 }
 
 // A key went down (down 1, repeat 1 for the key's own repeat) or up (down 0);

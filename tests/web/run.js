@@ -97,10 +97,10 @@ async function pageFiles(page) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function waitFor(page, test, what, ms = 10000) {
+async function waitFor(page, test, what, ms = 10000, ...args) {
   const until = Date.now() + ms;
   while (Date.now() < until) {
-    if (await page.evaluate(test)) return;
+    if (await page.evaluate(test, ...args)) return;
     await sleep(20);
   }
   throw new Error('timed out waiting for ' + what);
@@ -144,8 +144,18 @@ class Mouse {
     const at = await this.page.evaluate(() => window.zired.pointer());
     if (at[0] !== x || at[1] !== y) throw new Error(`the pointer is at ${at}, not ${x},${y}`);
   }
+  // The first click on the screen, away from the editor's areas, locks the
+  // pointer to the page.
+  async take() {
+    await this.to(300, 380);
+    await this.clickHere();
+    await waitFor(this.page, () => document.pointerLockElement !== null, 'the pointer lock');
+  }
   async click(x, y, button = 'left') {
     await this.to(x, y);
+    await this.clickHere(button);
+  }
+  async clickHere(button = 'left') {
     await this.page.mouse.down({ button });
     await sleep(80);
     await this.page.mouse.up({ button });
@@ -167,10 +177,23 @@ async function startRun(page, args, env) {
 
 const runEnded = (page) => page.evaluate(() => window.run);
 
+// Esc, yes to leaving, yes to saving, and the message acknowledged: the run
+// must end with status 0. The folder's files after it.
+async function leaveAndSave(page) {
+  await key(page, 'Escape', 200);
+  await key(page, 'Enter', 200);
+  await key(page, 'Enter', 1000);
+  await key(page, 'Enter', 200);
+  const status = await runEnded(page);
+  if (status !== 0) throw new Error('the run ended with status ' + status);
+  return pageFiles(page);
+}
+
 // ---- The tests ------------------------------------------------------------------
 
 // A run of the editor in a fresh page on the example set alone, past the
-// start-up confirmation: the page, its mouse and the example's bytes.
+// start-up confirmation, the mouse taken: the page, its mouse and the
+// example's bytes.
 async function startOnExample(env = {}) {
   const page = await openPage('manual');
   const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
@@ -179,6 +202,7 @@ async function startOnExample(env = {}) {
   const mouse = new Mouse(page);
   await mouse.init();
   await key(page, 'Enter', 1500);
+  await mouse.take();
   return { page, mouse, original };
 }
 
@@ -254,14 +278,7 @@ tests.input_session = async () => {
   await sleep(100);
   await mouse.click(200, 200, 'right');
   await sleep(200);
-  // Leave, and save.
-  await key(page, 'Escape', 200);
-  await key(page, 'Enter', 200);
-  await key(page, 'Enter', 1000);
-  await key(page, 'Enter', 200);
-  const status = await runEnded(page);
-  if (status !== 0) throw new Error('the session ended with status ' + status);
-  const got = await pageFiles(page);
+  const got = await leaveAndSave(page);
   if (got['vodad.ptn'].equals(original)) throw new Error('the session saved nothing new');
   const replay = nativeRun('zired', [], { ZIRED_SCRIPT: 'session.zs' },
     { 'vodad.ptn': original, 'session.zs': got['session.zs'] });
@@ -332,6 +349,58 @@ tests.folder = async () => {
   await page.close();
 };
 
+// An upload over a file of the folder, and "Restore the examples" over
+// edited files, ask first: no leaves the folder as it was, yes keeps each
+// file they replace as its backup. A file that is the same is no question.
+tests.replacing_asks = async () => {
+  const page = await openPage('manual');
+  const example = (name) => fs.readFileSync(path.join(root, 'examples', name));
+  const edited = (name) => Buffer.concat([example(name), Buffer.from('edited')]);
+  let answer = false;
+  let questions = 0;
+  page.on('dialog', (d) => { questions++; if (answer) d.accept(); else d.dismiss(); });
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-upload-'));
+  fs.writeFileSync(path.join(tmp, 'vodad.ptn'), Buffer.from('uploaded'));
+  const before = { 'vodad.ptn': edited('vodad.ptn'), 'vodad.efs': edited('vodad.efs'), 'demo.ptn': example('demo.ptn') };
+  const restored = { ...before, 'vodad.ptn': example('vodad.ptn'), 'vodad.efs': example('vodad.efs'),
+    'zired.mag': example('zired.mag'), 'rokum.mag': example('rokum.mag'),
+    'vodad.bak': edited('vodad.ptn'), 'vodad.efs.bak': edited('vodad.efs') };
+  const cases = [
+    { what: 'restoring the examples', act: () => page.$eval('#examples', (b) => b.click()), yes: restored },
+    { what: 'an upload', act: async () => (await page.$('#upload')).uploadFile(path.join(tmp, 'vodad.ptn')),
+      yes: { ...before, 'vodad.ptn': Buffer.from('uploaded'), 'vodad.bak': edited('vodad.ptn') } },
+  ];
+  for (const c of cases) {
+    for (const yes of [false, true]) {
+      const want = yes ? c.yes : before;
+      await setFolder(page, before);
+      answer = yes;
+      questions = 0;
+      await c.act();
+      const what = `${c.what}, answered ${yes ? 'yes' : 'no'}`;
+      for (let i = 0; i < 250 && questions === 0; i++) await sleep(20);
+      if (questions !== 1) throw new Error(`${what}: ${questions} questions`);
+      await waitFor(page, (n) => window.zired.files.list().length === n && window.zired.files.stored(),
+        `${what}: the folder`, 5000, Object.keys(want).length);
+      const got = await pageFiles(page);
+      if (Object.keys(got).sort().join() !== Object.keys(want).sort().join()) {
+        throw new Error(`${what}: the folder holds ${Object.keys(got).sort().join(', ')}`);
+      }
+      for (const n of Object.keys(want)) if (!got[n].equals(want[n])) throw new Error(`${what}: ${n} differs`);
+    }
+  }
+  // Over the examples themselves, restoring asks nothing and keeps no backup.
+  await setFolder(page, Object.fromEntries(Object.keys(restored).filter((n) => !/\.bak$/.test(n))
+    .map((n) => [n, example(n)])));
+  questions = 0;
+  await page.$eval('#examples', (b) => b.click());
+  await sleep(500);
+  const names = await page.evaluate(() => window.zired.files.list());
+  if (questions !== 0 || names.some((n) => /\.bak$/.test(n))) {
+    throw new Error(`restoring the examples over themselves asked ${questions} questions: ${names.join(', ')}`);
+  }
+};
+
 // Leaving the page with unsaved work asks first; leaving anyway keeps the
 // work in the break's copy beside the save file, and the next visit has it.
 tests.leaving = async () => {
@@ -370,6 +439,75 @@ tests.lock_end_is_escape = async () => {
   if (!got['vodad.ptn'].equals(original) || got['vodad.bak']) throw new Error('the run saved');
 };
 
+// The click that takes the mouse back after Esc ended the lock only locks
+// it again: it never reaches the program, where it would answer the exit
+// question that Esc asked with yes (and the save question next with no).
+tests.click_that_takes_the_mouse = async () => {
+  const { page, mouse, original } = await startOnExample();
+  await mouse.click(105, 45);
+  await page.evaluate(() => document.exitPointerLock());
+  await sleep(300);
+  await mouse.clickHere();
+  await sleep(200);
+  if (!(await page.evaluate(() => document.pointerLockElement !== null))) {
+    throw new Error('the click did not lock the pointer again');
+  }
+  // No to the exit question, then leave and save: the painting is kept.
+  await key(page, 'Escape', 300);
+  const got = await leaveAndSave(page);
+  if (got['vodad.ptn'].equals(original)) {
+    throw new Error('the click that took the mouse back answered the exit question: the painting is lost');
+  }
+};
+
+// A save to a name outside the page's folder, which the page never keeps,
+// is refused as a file that cannot be opened, never reported as saved: from
+// the command line and from the save dialog.
+tests.save_outside_the_folder = async () => {
+  const page = await openPage('manual');
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  const rightSave = 'click right 580 215';
+  const dialogSave = (name) => `click left 580 215\nwait 300\ntype ${name}\nkey enter\nwait 1000`;
+  const cases = [
+    { args: ['-l../lost'], save: rightSave },
+    { args: ['-l/elsewhere/x'], save: rightSave },
+    { args: ['-l/tmp/x'], save: rightSave },
+    { args: [], save: dialogSave('../dlg') },
+    { args: [], save: dialogSave('/tmp/dlg') },
+  ];
+  for (const c of cases) {
+    const script = ['wait 100', 'key enter', 'wait 1500', 'click left 105 25', c.save, 'wait 50',
+      'expect text 24 14 セーブファイルがオープンできない！（何か押してね）', 'click left 300 380',
+      'wait 50', 'key esc', 'key enter', 'key esc', ''].join('\n');
+    await setFolder(page, { 'vodad.ptn': original, 'played.zs': Buffer.from(script) });
+    const status = await page.evaluate((a) => window.zired.start(a, { ZIRED_SCRIPT: 'played.zs' }), c.args);
+    const what = c.args.join(' ') + ' ' + c.save.split('\n').join('; ');
+    if (status !== 0) throw new Error(`${what}: the save was not refused (status ${status})`);
+    const got = await pageFiles(page);
+    if (Object.keys(got).sort().join() !== 'played.zs,vodad.ptn' || !got['vodad.ptn'].equals(original)) {
+      throw new Error(`${what}: the folder holds ${Object.keys(got).join(', ')}`);
+    }
+  }
+};
+
+// Where the browser refuses the pointer lock, only the click that asked for
+// it is kept from the program: the mouse works unlocked after it.
+tests.refused_lock = async () => {
+  const page = await openPage('manual');
+  await page.evaluate(() => {
+    HTMLCanvasElement.prototype.requestPointerLock = () => Promise.reject(new Error('refused'));
+  });
+  const original = fs.readFileSync(path.join(root, 'examples/vodad.ptn'));
+  await setFolder(page, { 'vodad.ptn': original });
+  await startRun(page, [], {});
+  const mouse = new Mouse(page);
+  await mouse.init();
+  await key(page, 'Enter', 1500);
+  await mouse.click(300, 380);
+  await mouse.click(105, 45);
+  if ((await leaveAndSave(page))['vodad.ptn'].equals(original)) throw new Error('the click did not paint');
+};
+
 async function main() {
   const chosen = process.argv.slice(2);
   const dir = testSite();
@@ -380,7 +518,8 @@ async function main() {
   let failed = 0;
   // The folder's first visit is seen by the first page of a fresh profile.
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
-    'lock_end_is_escape'];
+    'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
+    'replacing_asks'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();

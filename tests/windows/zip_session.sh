@@ -48,6 +48,11 @@ bash "$HERE/hardened.sh" zired.exe ptntool.exe || fail "the programs are not har
 for f in $(ls -p | sed 's|/$|\\|'); do
   grep -qF "  $f " README.txt || fail "README.txt does not list $f"
 done
+# Paths longer than 260 characters are taken where Windows allows them.
+for exe in zired.exe ptntool.exe; do
+  grep -aq '<longPathAware xmlns="[^"]*">true</longPathAware>' "$exe" ||
+    fail "$exe does not declare itself long path aware"
+done
 cp vodad.ptn original.ptn
 
 cat > session.zs <<'ZS'

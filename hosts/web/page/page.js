@@ -1,0 +1,125 @@
+// The page around the program: its buttons and command line, its leaving,
+// and window.zired for people and tests who script the page. The rest is a
+// module each: the folder (folder.js, shown by folder_view.js), the runs of
+// the program (program.js), the mouse (pointer.js), keys and text (keys.js),
+// the beeper (audio.js), the screen (screen.js) and the benchmarks' measures
+// (measures.js).
+import * as folder from './folder.js';
+import * as folderView from './folder_view.js';
+import * as program from './program.js';
+import * as pointer from './pointer.js';
+import * as keys from './keys.js';
+import * as screen from './screen.js';
+import { startAudio } from './audio.js';
+import { measures } from './measures.js';
+
+const params = new URLSearchParams(location.search);
+// The program's files: zired (the editor) unless a test names another.
+const programName = /^[a-z_]+$/.test(params.get('program') || '') ? params.get('program') : 'zired';
+const element = (id) => document.getElementById(id);
+const canvas = element('canvas');
+const keyboard = element('keyboard');
+const output = element('output');
+const state = element('state');
+const wordsField = element('words');
+const startButton = element('start');
+
+function print(text) {
+  output.textContent += text + '\n';
+  output.scrollTop = output.scrollHeight;
+}
+
+program.attach(canvas, print);
+screen.attach(canvas, element('screen'), keyboard);
+pointer.attach(canvas, keyboard);
+keys.attach(keyboard, element('screen'));
+folderView.attach(element('files'), element('upload'), element('examples'), print);
+
+program.on('started', () => {
+  state.textContent = 'running';
+  startButton.textContent = 'Restart';
+});
+program.on('opened', () => { state.textContent = 'running (click the screen for the mouse)'; });
+program.on('ended', (status) => {
+  state.textContent = 'ended with status ' + status;
+  startButton.textContent = 'Start';
+});
+
+function splitWords(words) {
+  if (Array.isArray(words)) return words.map(String);
+  return String(words || '').split(/\s+/).filter((w) => w);
+}
+
+// NAME=VALUE,NAME=VALUE or an object; only the program's own settings.
+function settings(env) {
+  const out = {};
+  const pairs = typeof env === 'string'
+    ? env.split(',').filter((p) => p).map((p) => [p.slice(0, p.indexOf('=')), p.slice(p.indexOf('=') + 1)])
+    : Object.entries(env || {});
+  for (const [name, value] of pairs) {
+    if (!/^ZIRED_[A-Z0-9_]+$/.test(name)) throw new Error('not a ZIRED_ setting: ' + name);
+    out[name] = String(value);
+  }
+  return out;
+}
+
+const ready = Promise.all([folder.load(), program.load(programName)]);
+
+async function start(words, env) {
+  if (program.running()) throw new Error('the program is running');
+  await ready;
+  return program.start(splitWords(words), settings(env));
+}
+
+startButton.onclick = async () => {
+  startAudio();
+  if (program.running()) {
+    if (!confirm('Break the running program off and start again? Unsaved work is kept in the break\'s copy.')) return;
+    await program.breakOff();
+  }
+  start(wordsField.value, params.get('env') || '');
+  keyboard.focus({ preventScroll: true });
+};
+element('break').onclick = () => { program.sendBreak(); keyboard.focus({ preventScroll: true }); };
+element('shot').onclick = screen.screenshot;
+element('full').onclick = screen.toggleFullScreen;
+
+// The program's end also comes back from the promise of its last wait, as the
+// runtime's ExitStatus: no error of the page.
+window.addEventListener('unhandledrejection', (e) => {
+  if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
+});
+
+window.addEventListener('beforeunload', (e) => {
+  if (!program.running()) return;
+  e.preventDefault();
+  e.returnValue = '';
+});
+// Leaving anyway: what the program has written, and what IndexedDB has not
+// stored yet, go to localStorage at once; the next visit takes them in.
+window.addEventListener('pagehide', () => {
+  program.pageClosing();
+  folder.keepUnstored();
+});
+
+window.zired = {
+  files: {
+    list: folder.names,
+    read: (name) => { program.takeFiles(); return folder.has(name) ? new Uint8Array(folder.bytesOf(name)) : null; },
+    write: folder.write,
+    remove: folder.remove,
+    // Every file is in IndexedDB.
+    stored: folder.stored,
+  },
+  start,
+  running: program.running,
+  pointer: program.pointer,
+  ready,
+  measures,
+};
+
+ready.then(() => {
+  state.textContent = 'ready';
+  if (params.has('args')) wordsField.value = params.get('args');
+  if (!params.has('manual')) start(wordsField.value, params.get('env') || '');
+}, (e) => { print('zired: ' + e.message); state.textContent = 'cannot start'; });

@@ -1,0 +1,207 @@
+// Runs of the program: its code loaded and compiled once, a fresh instance
+// for each run with its own copy of the folder, and the page's calls into the
+// running instance, each by the name the program exports.
+import * as folder from './folder.js';
+import { beeper } from './audio.js';
+import { frameShown, pressShown } from './measures.js';
+
+// The running instance's copy of the folder is this folder of its own files.
+const workDir = '/work';
+
+let run = null;        // the running instance: {module, fs, done, status}
+let compiled = null;   // the program's compiled code, kept for every run
+let canvas = null;
+let print = () => {};
+
+// 'started', 'opened' (the program waits for the user), 'ended' (status).
+const listeners = { started: [], opened: [], ended: [] };
+export function on(event, listener) {
+  listeners[event].push(listener);
+}
+function tell(event, ...args) {
+  for (const listener of listeners[event]) listener(...args);
+}
+
+// The canvas the program draws on, and where its output lines go.
+export function attach(screenCanvas, printLine) {
+  canvas = screenCanvas;
+  print = printLine;
+  folder.on('put', (name, bytes) => {
+    if (!run || !run.fs) return;
+    if (bytes) {
+      run.fs.writeFile(workDir + '/' + name, bytes);
+    } else {
+      try { run.fs.unlink(workDir + '/' + name); } catch (e) { /* not there */ }
+    }
+  });
+}
+
+// The program's files: name.js, which defines createZired, and name.wasm.
+export function load(name) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = name + '.js';
+    script.onload = resolve;
+    script.onerror = () => reject(new Error('cannot load ' + name + '.js'));
+    document.head.append(script);
+  }).then(async () => {
+    compiled = await WebAssembly.compileStreaming(fetch(name + '.wasm'))
+      .catch(async () => WebAssembly.compile(await (await fetch(name + '.wasm')).arrayBuffer()));
+  });
+}
+
+export const running = () => run !== null;
+const live = () => run && run.module && run.status === null;
+
+// What the program changed in its copy of the folder, into the folder.
+let taking = false;
+export function takeFiles() {
+  if (!run || !run.fs) return;
+  taking = true;
+  try {
+    const fs = run.fs;
+    const copy = new Map();
+    for (const name of fs.readdir(workDir)) {
+      if (name === '.' || name === '..') continue;
+      const st = fs.stat(workDir + '/' + name);
+      if (fs.isFile(st.mode)) copy.set(name, fs.readFile(workDir + '/' + name));
+    }
+    folder.takeFromProgram(copy);
+  } finally {
+    taking = false;
+  }
+}
+
+let takeScheduled = false;
+function scheduleTake() {
+  if (takeScheduled) return;
+  takeScheduled = true;
+  setTimeout(() => { takeScheduled = false; takeFiles(); }, 0);
+}
+
+// The program's writes reach the folder when it closes a file it wrote,
+// renames or removes one. The page's own reading of the files is no change.
+function watchFiles(fs) {
+  for (const op of ['close', 'rename', 'unlink']) {
+    const original = fs[op];
+    fs[op] = function (stream) {
+      const result = original.apply(this, arguments);
+      const written = op !== 'close' || (stream && (stream.flags & 3) !== 0);
+      if (written && !taking) scheduleTake();
+      return result;
+    };
+  }
+}
+
+// A run with these words and settings (ZIRED_* only); a promise of its exit
+// status.
+export function start(args, vars) {
+  if (run) throw new Error('the program is running');
+  let finished;
+  const done = new Promise((resolve) => { finished = resolve; });
+  const thisRun = { fs: null, module: null, done, status: null };
+  run = thisRun;
+  tell('started');
+  const end = (status) => {
+    if (thisRun.status !== null) return;
+    thisRun.status = status;
+    if (run === thisRun) {
+      takeFiles();
+      run = null;
+      beeper(0, 0);
+      tell('ended', status);
+    }
+    finished(status);
+  };
+  const module = {
+    canvas,
+    arguments: args,
+    print: (t) => { print(t); console.log(t); },
+    printErr: (t) => { print(t); console.error(t); },
+    instantiateWasm: (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance));
+      return {};
+    },
+    preRun: [(m) => {
+      thisRun.fs = m.FS;
+      thisRun.module = m;
+      m.FS.mkdir(workDir);
+      for (const [name, bytes] of folder.entries()) m.FS.writeFile(workDir + '/' + name, bytes);
+      m.FS.chdir(workDir);
+      Object.assign(m.ENV, vars);
+      watchFiles(m.FS);
+    }],
+    // The page keeps this folder alone: the program writes no file elsewhere.
+    onRuntimeInitialized: () => thisRun.module.ccall('web_keep_folder', null, ['string'], [workDir]),
+    // The host's word on the end, or the runtime's own (for an end before the
+    // host started); main's return at its first sleep is no end.
+    zired_finished: end,
+    onExit: end,
+    onAbort: () => end(-1),
+    zired_beeper: beeper,
+    zired_frame: frameShown,
+    zired_opened: () => tell('opened'),
+    zired_press_shown: pressShown,
+  };
+  createZired(module).catch((e) => { print('zired: ' + e); end(-1); });
+  return done;
+}
+
+// A restart breaks the running program off, as the STOP key does (its
+// unsaved work goes to the break's copy); a program that no longer polls is
+// let go where nobody sees it.
+export async function breakOff() {
+  if (!run) return;
+  const old = run;
+  sendBreak();
+  await Promise.race([old.done, new Promise((r) => setTimeout(r, 3000))]);
+  if (run === old) {
+    takeFiles();
+    run = null;
+    old.status = -1;
+    if (old.module) old.module.zired_context = document.createElement('canvas').getContext('2d');
+  }
+}
+
+function call(name, types, args) {
+  if (!live()) return 0;
+  const m = run.module;
+  const result = m.ccall(name, 'number', types, args);
+  if (m.zired_wake) m.zired_wake();
+  return result;
+}
+
+// Relative motion of the mouse, in screen dots.
+export const sendMoveBy = (dx, dy) => call('web_move_by', ['number', 'number'], [dx, dy]);
+// 'left' or 'right', down or up.
+export const sendButton = (button, down) => call('web_button', ['string', 'number'], [button, down ? 1 : 0]);
+// The STOP key.
+export const sendBreak = () => call('web_break', [], []);
+// A key by the browser's name of it; true when the program keeps it from
+// the browser. 'focus_lost' lets a held Tab go.
+export const sendKey = (name, down, repeat) =>
+  call('web_key', ['string', 'number', 'number'], [name, down ? 1 : 0, repeat ? 1 : 0]) !== 0;
+// Text typed or composed.
+export const sendText = (text) => call('web_text', ['string'], [text]);
+
+// The driver's pointer [x, y], or null.
+export const pointer = () => (run && run.module ? [run.module._web_pointer_x(), run.module._web_pointer_y()] : null);
+
+// The screen as the program shows it, without the pointer, as PNG bytes; null
+// when no program can give it.
+export function screenshot() {
+  if (!live() || run.module.ccall('web_screenshot', 'number', ['string'], ['/tmp/shot.png']) !== 0) {
+    return null;
+  }
+  const bytes = run.fs.readFile('/tmp/shot.png');
+  run.fs.unlink('/tmp/shot.png');
+  return bytes;
+}
+
+// The page goes away while the program runs: it keeps its unsaved work now,
+// and what it has written goes into the folder.
+export function pageClosing() {
+  if (!live()) return;
+  try { run.module.ccall('web_page_closing', null, [], []); } catch (e) { /* not built in */ }
+  takeFiles();
+}
