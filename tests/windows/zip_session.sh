@@ -44,9 +44,13 @@ for exe in zired.exe ptntool.exe; do
 done
 bash "$HERE/hardened.sh" zired.exe ptntool.exe || fail "the programs are not hardened"
 # The list of what the folder holds: a line "  NAME  what it is" for each
-# file, and one for the licences' folder.
+# file, and one for the licences' folder, each of whose files is named as
+# licences\NAME.
 for f in $(ls -p | sed 's|/$|\\|'); do
   grep -qF "  $f " README.txt || fail "README.txt does not list $f"
+done
+for f in licences/*; do
+  grep -qF "${f//\//\\}" README.txt || fail "README.txt does not name $f"
 done
 # Paths longer than 260 characters are taken where Windows allows them.
 for exe in zired.exe ptntool.exe; do
