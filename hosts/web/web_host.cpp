@@ -24,10 +24,12 @@
 #include "machine/model.h"
 #include "machine/pacing.h"
 
-// The program's own keeping of unsaved work (files/break_copy.cpp), which
-// the break handler also calls: the set as a save would write it, into a
-// new file beside the save file, when it has changed since the last save.
+// The program's own keeping of unsaved work (files/break_copy.cpp, which the
+// break handler also calls: the set as a save would write it, into a new
+// file beside the save file, when it has changed since the last save; and
+// files/recovery.cpp, the recovery copy of the state folder).
 void write_break_copy();
+void recovery_write_now();
 
 // A busy program still lets the page run this often.
 static const int64_t yield_every_ns = 25 * ns_per_ms;
@@ -243,6 +245,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_page_closing() {
     if (closing) return;
     closing = 1;
     write_break_copy();
+}
+
+// The page is hidden, and may be discarded without another word (as a
+// phone does with a tab in the background): the recovery copy is written
+// now, at a poll as a break's copy is.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_page_hidden() {
+    if (!closing) recovery_write_now();
 }
 
 static const PacerHost page_pacing = {"page", 0, real_ns, sleep_for_pacer, wait_for_page, nullptr};

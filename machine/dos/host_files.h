@@ -102,9 +102,10 @@ struct HostWrite {
 // that leaves it, or lies in a folder inside it, is not written
 // (host_write_open gives host_write_cannot_create with EACCES), so that no
 // save is reported as made and then lost. Relative names are taken from that
-// folder, which is the current one. nullptr keeps every folder again.
-// machine/dos/kept_folder.cpp; the POSIX layer honours it.
-void host_keep_folder(const char* folder);
+// folder, which is the current one. nullptr keeps every folder again. The
+// host's state folder (host_state_folder), which it stores apart, may be
+// named beside it. machine/dos/kept_folder.cpp; the POSIX layer honours it.
+void host_keep_folder(const char* folder, const char* state_folder = nullptr);
 // 1 when a file of that name is kept: always, unless a folder is named.
 int host_folder_keeps(const char* path);
 

@@ -53,8 +53,11 @@ function nativeRun(program, args, env, files) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-native-'));
   for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
   const exe = program === 'driver' ? path.join(native, 'tests/zired_driver') : path.join(native, 'zired');
-  const r = spawnSync(exe, args, { cwd: dir, env: { ...process.env, ZIRED_HOST: 'headless', ...env },
-    timeout: 120000 });
+  // Its recovery copies, if any, in a state folder of its own.
+  const state = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-state-'));
+  const r = spawnSync(exe, args, { cwd: dir, env: { ...process.env, ZIRED_HOST: 'headless',
+    XDG_STATE_HOME: state, ...env }, timeout: 120000 });
+  fs.rmSync(state, { recursive: true, force: true });
   return { dir, status: r.status };
 }
 
@@ -508,6 +511,93 @@ tests.refused_lock = async () => {
   if ((await leaveAndSave(page))['vodad.ptn'].equals(original)) throw new Error('the click did not paint');
 };
 
+// ---- The recovery copy -------------------------------------------------------
+
+// The set after a click on canvas cell (0, 0) of the example, as a break
+// keeps it natively.
+function paintedExample(original) {
+  const paint = 'key enter\nwait 1500\nclick left 35 25\nwait 100\nbreak\n';
+  const run = nativeRun('zired', [], { ZIRED_SCRIPT: 'paint.zs' }, { 'vodad.ptn': original, 'paint.zs': paint });
+  return fs.readFileSync(path.join(run.dir, 'vodad.sav'));
+}
+
+// The tab's renderer crashes, as an ended or discarded tab goes: no event,
+// no last word.
+async function crash(page) {
+  const cdp = await page.createCDPSession();
+  // The answer never comes: the page is gone.
+  cdp.send('Page.crash').catch(() => {});
+  await sleep(500);
+}
+
+// A fresh tab's start that only recovers (it leaves at the start-up
+// summary): its status, its folder and what the page shows of the folder.
+async function recoveringStart() {
+  const page = await openPage('manual');
+  await page.evaluate(() => window.zired.files.write('leave.zs',
+    new TextEncoder().encode('wait 100\nkey esc\n')));
+  const status = await page.evaluate(() => window.zired.start([], { ZIRED_SCRIPT: 'leave.zs' }));
+  const files = await pageFiles(page);
+  const shown = await page.evaluate(() => document.getElementById('files').textContent);
+  return { page, status, files, shown };
+}
+
+const copyStored = (page) => waitFor(page, () => window.zired.recovery().some((n) => /\.ptn$/.test(n)),
+  'the recovery copy to be stored', 5000);
+
+// A tab that crashes a second after its last change keeps that work: the
+// next visit's start recovers it into the folder as vodad.sav and says so
+// beside the files. Until then, a start in another tab takes no copy of a
+// tab that is still running, nor removes it.
+tests.crashed_tab_is_recovered = async () => {
+  const { page, mouse, original } = await startOnExample();
+  const want = paintedExample(original);
+  await mouse.click(35, 25);
+  await sleep(1100);
+  await copyStored(page);
+  const other = await recoveringStart();
+  if (other.status !== 1 || other.files['vodad.sav'] || /recovered/.test(other.shown)) {
+    throw new Error('a start beside a running tab took its copy: ' + Object.keys(other.files).join(', '));
+  }
+  await other.page.reload();
+  await other.page.evaluate(() => window.zired.ready);
+  if (!(await other.page.evaluate(() => window.zired.recovery().some((n) => /\.ptn$/.test(n))))) {
+    throw new Error('a start beside a running tab removed its copy');
+  }
+  await crash(page);
+  const next = await recoveringStart();
+  if (next.status !== 1) throw new Error('the recovering start ended with status ' + next.status);
+  if (!next.files['vodad.sav'] || !next.files['vodad.sav'].equals(want)) {
+    throw new Error('the crashed tab\'s work is not in vodad.sav: ' + Object.keys(next.files).join(', '));
+  }
+  if (!next.files['vodad.ptn'].equals(original)) throw new Error('the recovery changed vodad.ptn');
+  if (!/vodad\.sav \(recovered from a session that ended unexpectedly at /.test(next.shown)) {
+    throw new Error('the files panel does not tell of the recovery: ' + next.shown);
+  }
+  if (await next.page.evaluate(() => window.zired.recovery().length) !== 0) {
+    throw new Error('the recovered copy stays in the store');
+  }
+};
+
+// A tab hidden at once after a change writes its copy then, without waiting
+// for its second: discarded while hidden (no unload event, as a phone
+// discards a tab in the background), its work is recovered all the same.
+tests.hidden_tab_is_recovered = async () => {
+  const { page, mouse, original } = await startOnExample();
+  const want = paintedExample(original);
+  await mouse.click(35, 25);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await sleep(100);
+  await crash(page);
+  const next = await recoveringStart();
+  if (!next.files['vodad.sav'] || !next.files['vodad.sav'].equals(want)) {
+    throw new Error('the hidden tab\'s work is not in vodad.sav: ' + Object.keys(next.files).join(', '));
+  }
+};
+
 async function main() {
   const chosen = process.argv.slice(2);
   const dir = testSite();
@@ -519,7 +609,7 @@ async function main() {
   // The folder's first visit is seen by the first page of a fresh profile.
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
     'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
-    'replacing_asks'];
+    'replacing_asks', 'crashed_tab_is_recovered', 'hidden_tab_is_recovered'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();

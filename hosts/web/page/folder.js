@@ -1,11 +1,17 @@
 // The folder: the program's files, name -> bytes, kept in the browser's
 // storage (IndexedDB). What IndexedDB has not stored yet when the page goes
-// away is kept in localStorage, and the next visit takes it in.
+// away is kept in localStorage, and the next visit takes it in. Apart from
+// it, in a store of its own, the program's recovery copies (its state
+// folder), which are never the user's files.
 
 const files = new Map();
 const unsavedKey = 'zired-unsaved:';
 let db = null;
 const unstored = new Set();
+// The recovery store: name -> bytes, as the program's state folder holds it.
+const recovery = new Map();
+const recoveryKey = 'zired-recovery:';
+const recoveryUnstored = new Set();
 
 // 'change': the folder's list changed; 'put': the page put a file into the
 // folder or took one out (name, bytes or null), which a running program's
@@ -21,12 +27,17 @@ function tell(event, ...args) {
 
 function openStore() {
   return new Promise((resolve, reject) => {
-    const request = indexedDB.open('zired', 1);
+    const request = indexedDB.open('zired', 2);
     request.onupgradeneeded = () => {
-      request.result.createObjectStore('files');
-      request.result.createObjectStore('meta');
+      for (const name of ['files', 'meta', 'recovery']) {
+        if (!request.result.objectStoreNames.contains(name)) request.result.createObjectStore(name);
+      }
     };
-    request.onsuccess = () => resolve(request.result);
+    request.onsuccess = () => {
+      // A newer page in another tab may need the store: this one lets go.
+      request.result.onversionchange = () => request.result.close();
+      resolve(request.result);
+    };
     request.onerror = () => reject(request.error);
   });
 }
@@ -106,10 +117,63 @@ export async function replace(name, bytes) {
   await write(name, bytes);
 }
 
+// A recovery copy stored; once it is, the word kept in localStorage for a
+// page that went away first is no longer needed.
+function storeRecovery(name) {
+  recoveryUnstored.add(name);
+  const bytes = recovery.get(name);
+  return transaction('recovery', (s) => (bytes ? s.put(bytes, name) : s.delete(name)))
+    .then(() => {
+      if (recovery.get(name) !== bytes) return;
+      recoveryUnstored.delete(name);
+      localStorage.removeItem(recoveryKey + name);
+    });
+}
+
+// The recovery store as the last pages left it (name -> bytes).
+export async function recoveryFiles() {
+  await readRecovery();
+  return new Map(recovery);
+}
+
+async function readRecovery() {
+  for (const [name, bytes] of await readAll('recovery')) {
+    if (!recoveryUnstored.has(name)) recovery.set(name, new Uint8Array(bytes));
+  }
+}
+
+// What a running program's state folder holds now (name -> bytes), into the
+// recovery store: the copies it wrote, changed or removed there. Only the
+// names it has had are its own: another page's copies stay.
+// A promise, kept when the store has them.
+export function takeRecovery(copy, own) {
+  const stores = [];
+  for (const [name, bytes] of copy) {
+    own.add(name);
+    if (!same(bytes, recovery.get(name))) { recovery.set(name, bytes); stores.push(storeRecovery(name)); }
+  }
+  for (const name of own) {
+    if (!copy.has(name) && recovery.has(name)) { recovery.delete(name); stores.push(storeRecovery(name)); }
+  }
+  return Promise.all(stores);
+}
+
+export const recoveryNames = () => [...recovery.keys()].sort();
+
 // The folder as the last visit left it; the example set on the first visit.
 export async function load() {
   db = await openStore();
   for (const [name, bytes] of await readAll('files')) files.set(name, new Uint8Array(bytes));
+  await readRecovery();
+  // Recovery copies that a page going away could not store.
+  for (let i = localStorage.length - 1; i >= 0; i--) {
+    const key = localStorage.key(i);
+    if (!key || !key.startsWith(recoveryKey)) continue;
+    const name = key.slice(recoveryKey.length);
+    const value = localStorage.getItem(key);
+    if (value === '') recovery.delete(name); else recovery.set(name, base64.bytes(value));
+    await storeRecovery(name);
+  }
   // Files that the page could not store before it went away last time.
   for (let i = localStorage.length - 1; i >= 0; i--) {
     const key = localStorage.key(i);
@@ -168,8 +232,19 @@ export function takeFromProgram(copy) {
   tell('change');
 }
 
+// The page is hidden and may be discarded without another word: the
+// recovery copies not stored yet go to localStorage at once (each word there
+// goes again once IndexedDB has the copy).
+export function keepRecoveryUnstored() {
+  for (const name of recoveryUnstored) {
+    const bytes = recovery.get(name);
+    try { localStorage.setItem(recoveryKey + name, bytes ? base64.of(bytes) : ''); } catch (e) { /* full */ }
+  }
+}
+
 // The page goes away: what is not stored yet goes to localStorage at once.
 export function keepUnstored() {
+  keepRecoveryUnstored();
   for (const name of unstored) {
     const bytes = files.get(name);
     try { localStorage.setItem(unsavedKey + name, bytes ? base64.of(bytes) : ''); } catch (e) { /* full */ }

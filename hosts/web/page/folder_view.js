@@ -7,8 +7,24 @@ import { download } from './download.js';
 // The kinds of file the program reads.
 const taken = /\.(ptn|mag|efs)$/i;
 
+// A line about the folder that the user should see there (work recovered
+// from a session that ended unexpectedly), shown above its files.
+let shownNotice = '';
+let shownList = null;
+export function notice(text) {
+  shownNotice = text;
+  if (shownList) show(shownList);
+}
+
 function show(list) {
+  shownList = list;
   list.textContent = '';
+  if (shownNotice) {
+    const li = document.createElement('li');
+    li.className = 'notice';
+    li.textContent = shownNotice;
+    list.append(li);
+  }
   for (const name of folder.names()) {
     const li = document.createElement('li');
     const a = document.createElement('a');

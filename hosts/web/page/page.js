@@ -27,6 +27,8 @@ const startButton = element('start');
 function print(text) {
   output.textContent += text + '\n';
   output.scrollTop = output.scrollHeight;
+  // What a start recovered is also told beside the folder, where it is.
+  if (/recovered from a session that ended unexpectedly/.test(text)) folderView.notice(text);
 }
 
 program.attach(canvas, print);
@@ -101,6 +103,13 @@ window.addEventListener('pagehide', () => {
   program.pageClosing();
   folder.keepUnstored();
 });
+// Hidden, the page may be discarded with no word at all (a phone does so with
+// a tab in the background): the recovery copy is written and kept at once.
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState !== 'hidden') return;
+  program.pageHidden();
+  folder.keepRecoveryUnstored();
+});
 
 window.zired = {
   files: {
@@ -111,6 +120,8 @@ window.zired = {
     // Every file is in IndexedDB.
     stored: folder.stored,
   },
+  // The recovery store's names, as this page last read or wrote it.
+  recovery: folder.recoveryNames,
   start,
   running: program.running,
   pointer: program.pointer,

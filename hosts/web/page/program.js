@@ -7,6 +7,16 @@ import { frameShown, pressShown } from './measures.js';
 
 // The running instance's copy of the folder is this folder of its own files.
 const workDir = '/work';
+// Its state folder, where the program keeps its recovery copies: a copy of
+// the page's recovery store. Each copy's place (NAME.ptn beside NAME.lock)
+// that a running program uses is held as a Web Lock of that name, which the
+// browser lets go of however the tab ends (closed, crashed, discarded); a
+// place another tab holds is shown to the program as taken (a folder where
+// its lock file would be), and its copy is not.
+const stateDir = '/state';
+const recoveryDir = stateDir + '/zired/recovery';
+const lockPrefix = 'zired-recovery/';
+const placeOf = (name) => name.replace(/\.(ptn|lock)$/, '');
 
 let run = null;        // the running instance: {module, fs, done, status}
 let compiled = null;   // the program's compiled code, kept for every run
@@ -53,12 +63,50 @@ export function load(name) {
 export const running = () => run !== null;
 const live = () => run && run.module && run.status === null;
 
+// The places of the recovery store that running pages hold.
+async function heldPlaces() {
+  if (!navigator.locks) return new Set();
+  const { held } = await navigator.locks.query();
+  return new Set(held.map((l) => l.name).filter((n) => n.startsWith(lockPrefix))
+    .map((n) => n.slice(lockPrefix.length)));
+}
+
+// The run holds the place it writes its copy in from its first copy on.
+function holdPlaces(thisRun) {
+  if (!navigator.locks) return;
+  for (const place of thisRun.places) {
+    if (thisRun.held.has(place)) continue;
+    thisRun.held.set(place, null);
+    navigator.locks.request(lockPrefix + place, () => new Promise((release) => {
+      if (thisRun.held.has(place)) thisRun.held.set(place, release); else release();
+    }));
+  }
+}
+
+// What the program's state folder holds now, into the recovery store; a
+// promise, kept when the store has it.
+function takeRecovery(thisRun) {
+  const fs = thisRun.fs;
+  const copy = new Map();
+  let names = [];
+  try { names = fs.readdir(recoveryDir); } catch (e) { return Promise.resolve(); }
+  for (const name of names) {
+    // Temporary files of a write under way are no copies.
+    if (!/\.(ptn|lock)$/.test(name)) continue;
+    const st = fs.stat(recoveryDir + '/' + name);
+    if (fs.isFile(st.mode)) copy.set(name, fs.readFile(recoveryDir + '/' + name));
+  }
+  holdPlaces(thisRun);
+  return folder.takeRecovery(copy, thisRun.ownRecovery);
+}
+
 // What the program changed in its copy of the folder, into the folder.
 let taking = false;
 export function takeFiles() {
   if (!run || !run.fs) return;
   taking = true;
   try {
+    run.recoveryStored = takeRecovery(run);
     const fs = run.fs;
     const copy = new Map();
     for (const name of fs.readdir(workDir)) {
@@ -81,11 +129,15 @@ function scheduleTake() {
 
 // The program's writes reach the folder when it closes a file it wrote,
 // renames or removes one. The page's own reading of the files is no change.
-function watchFiles(fs) {
+// A copy renamed into the state folder names a place of the run's own.
+function watchFiles(fs, thisRun) {
   for (const op of ['close', 'rename', 'unlink']) {
     const original = fs[op];
-    fs[op] = function (stream) {
+    fs[op] = function (stream, to) {
       const result = original.apply(this, arguments);
+      if (op === 'rename' && typeof to === 'string' && to.startsWith(recoveryDir + '/')) {
+        thisRun.places.add(placeOf(to.slice(recoveryDir.length + 1)));
+      }
       const written = op !== 'close' || (stream && (stream.flags & 3) !== 0);
       if (written && !taking) scheduleTake();
       return result;
@@ -99,9 +151,15 @@ export function start(args, vars) {
   if (run) throw new Error('the program is running');
   let finished;
   const done = new Promise((resolve) => { finished = resolve; });
-  const thisRun = { fs: null, module: null, done, status: null };
+  const thisRun = { fs: null, module: null, done, status: null, places: new Set(), held: new Map(),
+    ownRecovery: new Set(), recoveryStored: Promise.resolve() };
   run = thisRun;
   tell('started');
+  // The places go once the store no longer has their copies.
+  const letPlacesGo = () => thisRun.recoveryStored.catch(() => {}).then(() => {
+    for (const [place, release] of thisRun.held) if (release) release();
+    thisRun.held.clear();
+  });
   const end = (status) => {
     if (thisRun.status !== null) return;
     thisRun.status = status;
@@ -111,6 +169,7 @@ export function start(args, vars) {
       beeper(0, 0);
       tell('ended', status);
     }
+    letPlacesGo();
     finished(status);
   };
   const module = {
@@ -127,12 +186,24 @@ export function start(args, vars) {
       thisRun.module = m;
       m.FS.mkdir(workDir);
       for (const [name, bytes] of folder.entries()) m.FS.writeFile(workDir + '/' + name, bytes);
+      m.FS.mkdirTree(recoveryDir, 0o700);
+      for (const [name, bytes] of thisRun.recovery) {
+        if (!thisRun.othersHold.has(placeOf(name))) {
+          m.FS.writeFile(recoveryDir + '/' + name, bytes);
+          thisRun.ownRecovery.add(name);
+        } else if (/\.lock$/.test(name)) {
+          m.FS.mkdir(recoveryDir + '/' + name);
+        }
+      }
       m.FS.chdir(workDir);
+      m.ENV.XDG_STATE_HOME = stateDir;
       Object.assign(m.ENV, vars);
-      watchFiles(m.FS);
+      watchFiles(m.FS, thisRun);
     }],
-    // The page keeps this folder alone: the program writes no file elsewhere.
-    onRuntimeInitialized: () => thisRun.module.ccall('web_keep_folder', null, ['string'], [workDir]),
+    // The page keeps this folder and the state folder alone: the program
+    // writes no file elsewhere.
+    onRuntimeInitialized: () => thisRun.module.ccall('web_keep_folder', null, ['string', 'string'],
+      [workDir, recoveryDir]),
     // The host's word on the end, or the runtime's own (for an end before the
     // host started); main's return at its first sleep is no end.
     zired_finished: end,
@@ -143,7 +214,12 @@ export function start(args, vars) {
     zired_opened: () => tell('opened'),
     zired_press_shown: pressShown,
   };
-  createZired(module).catch((e) => { print('zired: ' + e); end(-1); });
+  // The store as it is now, and the places other tabs hold, before the run.
+  Promise.all([folder.recoveryFiles(), heldPlaces()]).then(([recovery, othersHold]) => {
+    thisRun.recovery = recovery;
+    thisRun.othersHold = othersHold;
+    return createZired(module);
+  }).catch((e) => { print('zired: ' + e); end(-1); });
   return done;
 }
 
@@ -203,5 +279,12 @@ export function screenshot() {
 export function pageClosing() {
   if (!live()) return;
   try { run.module.ccall('web_page_closing', null, [], []); } catch (e) { /* not built in */ }
+  takeFiles();
+}
+
+// The page is hidden: the recovery copy is written and stored at once.
+export function pageHidden() {
+  if (!live()) return;
+  try { run.module.ccall('web_page_hidden', null, [], []); } catch (e) { /* not built in */ }
   takeFiles();
 }
