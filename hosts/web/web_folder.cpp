@@ -7,7 +7,6 @@
 
 #include "machine/dos/host_files.h"
 
-extern "C" EMSCRIPTEN_KEEPALIVE void web_keep_folder(const char* folder,
-                                                     const char* state_folder) {
+extern "C" EMSCRIPTEN_KEEPALIVE void web_keep_folder(const char* folder, const char* state_folder) {
     host_keep_folder(folder, state_folder);
 }

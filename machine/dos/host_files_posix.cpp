@@ -545,7 +545,14 @@ int host_write_close(HostWrite* w, int keep) {
 static int own_folder(const char* path, int make) {
     if (make && mkdir(path, 0700) != 0 && errno != EEXIST) return 0;
     struct stat st;
-    return lstat(path, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
+    if (lstat(path, &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
+#if defined(__EMSCRIPTEN__)
+    // The browser's runtime has no users (everyone is 0), whatever the
+    // files it reaches say.
+    return 1;
+#else
+    return st.st_uid == geteuid();
+#endif
 }
 
 int host_state_folder(char* out, int size, int make) {
