@@ -8,7 +8,10 @@
 #   bench/idle_cost.sh [BUILD_DIR] [SECONDS]
 #
 # Runs build/zired when it exists (on a fresh pattern file, through the
-# start-up confirmation), otherwise the test driver.
+# start-up confirmation), otherwise the test driver. With IDLE_PAINT=1 the
+# editor has unsaved work: a dot painted before the idle time (and so its
+# recovery copy written, unless ZIRED_RECOVERY=0 keeps none). The program's
+# state folder is the run's own.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
@@ -32,6 +35,10 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD( - .*)?$'
 xdotool mousemove --window "$window" 300 300
 # Past the start-up confirmation into the editor, then let it settle.
 [ "$what" = zired ] && xdotool key Return
+if [ "${IDLE_PAINT:-0}" = 1 ]; then
+  sleep 1
+  xdotool click 1
+fi
 sleep 2
 # CPU time of all the program's threads in seconds: utime + stime from
 # /proc/PID/stat, or the finer sum of /proc/PID/task/*/schedstat when the
@@ -65,5 +72,5 @@ awk -v n=$((switches_after - switches_before)) -v s="$start" -v e="$end" -v w="$
 INNER
 # -noreset: as a desktop's X server, Xvfb does not reset itself each time its
 # last client leaves, which would hold up the start that follows by tens of ms.
-BUILD=$build SECONDS_IDLE=$seconds SDL_AUDIODRIVER=dummy \
+BUILD=$build SECONDS_IDLE=$seconds SDL_AUDIODRIVER=dummy XDG_STATE_HOME=$work/state \
   xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" bash inner.sh
