@@ -44,6 +44,7 @@ static void check_event(const ScriptEvent& e) {
             break;
         case act_break:
         case act_close:
+        case act_kill:
             break;
         default:
             FUZZ_CHECK(!"an action the host does not know");

@@ -12,6 +12,7 @@
 #include "formats/sjis.h"
 #include "kit/kit.h"
 #include "machine/key_codes.h"
+#include "machine/pacing.h"
 #include "machine_fixture.h"
 
 namespace {
@@ -440,6 +441,35 @@ TEST_F(Time, ABreakDuringTheHandlerEndsTheProgram) {
             machine_poll();
         },
         testing::ExitedWithCode(1), "");
+}
+
+int watches;
+
+// The input watch: the first input arms it, later input leaves its time as
+// it is, its handler runs once when due, and unarmed it never shortens an
+// idle step (no timer wakes an idle machine for it).
+TEST_F(Time, TheInputWatchRunsOnceADelayAfterTheFirstInput) {
+    watches = 0;
+    int64_t free_step = idle_step_limit() - machine_clock.now_ns;
+    input_watch_set([] { watches++; }, 100);
+    EXPECT_EQ(idle_step_limit() - machine_clock.now_ns, free_step);
+    int64_t armed_at = machine_clock.now_ns;
+    input_key(0x1C0D);
+    EXPECT_EQ(idle_step_limit(), armed_at + 100 * ms_ns);
+    run_machine_until(armed_at + 50 * ms_ns);
+    input_button(0, 1);
+    run_machine_until(armed_at + 99 * ms_ns);
+    EXPECT_EQ(watches, 0);
+    run_machine_until(armed_at + 101 * ms_ns);
+    EXPECT_EQ(watches, 1);
+    // Armed again by the program itself.
+    input_watch_arm();
+    run_machine_until(machine_clock.now_ns + 100 * ms_ns);
+    EXPECT_EQ(watches, 2);
+    input_watch_set(nullptr, 0);
+    input_key(0x1C0D);
+    run_machine_until(machine_clock.now_ns + 200 * ms_ns);
+    EXPECT_EQ(watches, 2);
 }
 
 using KitBoxes = MachineTest;

@@ -73,7 +73,7 @@ TEST(Script, EveryCommandCompilesToItsTimedEvents) {
           {act_key, 90, key_space}},
          120},
         {"hold tab\nlet tab", {{act_hold, 0, 1}, {act_hold, 0, 0}}, 0},
-        {"break\nclose", {{act_break, 0}, {act_close, 0}}, 0},
+        {"break\nclose\nkill", {{act_break, 0}, {act_close, 0}, {act_kill, 0}}, 0},
         {"shot a.png\nshot b.png pointer\nindices i.pgm\ntext t.txt",
          {{act_shot, 0, 0, 0, 0, 0, "a.png"},
           {act_shot, 0, 1, 0, 0, 0, "b.png"},
