@@ -128,7 +128,7 @@ export function start(args, vars) {
       m.FS.mkdir(workDir);
       for (const [name, bytes] of folder.entries()) m.FS.writeFile(workDir + '/' + name, bytes);
       m.FS.chdir(workDir);
-      Object.assign(m.ENV, vars);
+      m.zired_set_env(vars);
       watchFiles(m.FS);
     }],
     // The page keeps this folder alone: the program writes no file elsewhere.
