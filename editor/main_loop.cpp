@@ -106,7 +106,7 @@ static void load_direct(int) {
 // The save tool's right button keeps the previous file as .bak and writes,
 // whether or not there was a previous file. 1 when the file was written.
 static int save_file() {
-    make_backup(save_path);
+    keep_backup(save_path);
     return write_pattern_file();
 }
 static void save_direct(int) {

@@ -34,7 +34,7 @@ static const FileMessageText file_message_texts[file_message_count] = {
     {"%sから読み込みました（何か押してね）", load_path, 1},
 };
 
-static void wait_press() {
+void wait_press() {
     while (!left_button() && !right_button() && !bios_key_peek()) {
     }
 }

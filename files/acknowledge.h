@@ -15,6 +15,10 @@ enum FileMessage {
 // and removes it again.
 void acknowledge_file_message(int message);
 
+// Waits for a button or a key, which is left in the buffer: a key typed
+// before the wait counts.
+void wait_press();
+
 // The wait that acknowledges a message: both buttons up, the key buffer
 // emptied, then a button or a key (left in the buffer and then thrown away).
 // With release_after 1 it also waits for the buttons to come up again before

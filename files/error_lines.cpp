@@ -32,3 +32,12 @@ void report_bad_name(const char* name) {
              "that is no character\n"));
     fflush(stderr);
 }
+
+void report_too_large(const char* name) {
+    error_text(sjis("zired: "));
+    error_text(name);
+    error_text(sjis(" はパターンファイルにしては大きすぎます / "));
+    error_text(name);
+    error_text(" is too large for a pattern file (more than 4 MiB); it is not read\n");
+    fflush(stderr);
+}

@@ -10,3 +10,6 @@ void error_text(const char* sjis_text);
 // name holds a byte that belongs to no character, such as the first half of
 // a two-byte character whose second half was erased.
 void report_bad_name(const char* name);
+// The line that says a file (Shift_JIS name) was not read as a pattern file
+// because it is far larger than one can be.
+void report_too_large(const char* name);

@@ -1,12 +1,14 @@
 #include "files/file_names.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "files/error_lines.h"
 #include "files/file_replace.h"
+#include "files/pattern_file.h"
+#include "formats/sjis.h"
 #include "machine/machine.h"
-
-enum { backup_piece_bytes = 256 };
 
 static const char default_extension[] = ".ptn";
 static const char backup_extension[] = "bak";
@@ -35,6 +37,11 @@ int file_exists(const char* name) {
 }
 
 int name_with_extension(const char* path, const char* extension, char* out, int size) {
+    // The name the file has on the disk: "t.ptn." is t.ptn where the host
+    // drops a trailing dot, and its backup t.bak.
+    char stored[dos_path_bytes];
+    dos_stored_name(path, stored, sizeof stored);
+    path = stored;
     int length = static_cast<int>(strlen(path));
     int last = 0;  // where the last component starts
     for (int i = 0; i < length; i++) {
@@ -55,32 +62,97 @@ int backup_name(const char* path, char* out, int size) {
     return name_with_extension(path, backup_extension, out, size);
 }
 
-int make_backup(const char* path) {
-    char name[path_field_bytes];
-    if (!backup_name(path, name)) return 0;
+// The file being copied to its backup, whole: a pattern file is never larger.
+static char backup_copy[pattern_file_max_bytes + 1];
+// The file whose backup was made last, while no save has taken it.
+static char backed_up[dos_path_bytes];
+static const char* failure_text = "";
+
+static int refuse_backup(const char* why) {
+    failure_text = why;
+    return backup_failed;
+}
+
+int copy_to_backup(const char* path, const char* backup, int binary) {
+    backed_up[0] = 0;
     // A name with the extension "bak" is its own backup: the writer replaces
     // it safely, and a copy onto itself would add nothing.
-    if (strcmp(name, path) == 0) return 0;
+    char stored[dos_path_bytes];
+    dos_stored_name(path, stored, sizeof stored);
+    if (strcmp(backup, stored) == 0) return backup_not_needed;
     // Only a file has a content to keep (a device or a directory has none).
-    if (dos_file_kind(path) != dos_regular_file) return 0;
-    // A file that this user may not write is not saved over either, and the
-    // disk stays as it was.
-    if (dos_file_protected(path)) return 0;
-    FILE* in = dos_fopen(path, "r");
-    if (!in) return 0;
-    // The copy is as private as the file it copies, never more open.
-    FileReplacement out;
-    if (replacement_open(&out, name, path) != dos_write_opened) {
-        fclose(in);
-        return 0;
+    if (dos_file_kind(path) != dos_regular_file) return backup_not_needed;
+    // A file that may not be written is not saved over either, and the disk
+    // stays as it was.
+    if (dos_file_protected(path)) return backup_not_needed;
+    if (dos_file_bytes(path) > pattern_file_max_bytes) {
+        return refuse_backup("the file is larger than a pattern file can be");
     }
+    FILE* in = dos_fopen(path, binary ? "rb" : "r");
+    if (!in) return refuse_backup(strerror(errno));
     // Text in, text out: CR is dropped, CR LF written and Ctrl-Z ends the copy.
-    char piece[backup_piece_bytes];
-    size_t got;
-    while ((got = fread(piece, 1, sizeof piece, in)) > 0) {
-        if (fwrite(piece, 1, got, out.stream) != got) break;
-    }
+    size_t got = fread(backup_copy, 1, sizeof backup_copy, in);
     int read = !ferror(in);
     fclose(in);
-    return replacement_close(&out, read);
+    if (!read) return refuse_backup(strerror(errno));
+    if (got > pattern_file_max_bytes) {
+        return refuse_backup("the file is larger than a pattern file can be");
+    }
+    // The copy is as private as the file it copies, never more open.
+    int written =
+        write_whole_file(backup, backup_copy, static_cast<int>(got), dos_backup, path, !binary);
+    switch (written) {
+        case file_written:
+            break;
+        case dos_write_is_directory:
+            return refuse_backup("a folder has that name");
+        case dos_write_special:
+            return refuse_backup("a FIFO, socket or device has that name");
+        case dos_write_protected:
+            return refuse_backup("it may not be written, and stays as it was");
+        default:
+            return refuse_backup(strerror(errno));
+    }
+    snprintf(backed_up, sizeof backed_up, "%s", path);
+    return backup_made;
+}
+
+int make_backup(const char* path) {
+    char name[dos_path_bytes];
+    if (!backup_name(path, name, sizeof name)) {
+        backed_up[0] = 0;
+        if (dos_file_kind(path) != dos_regular_file) return backup_not_needed;
+        return refuse_backup("the backup's name is too long");
+    }
+    return copy_to_backup(path, name, 0);
+}
+
+const char* backup_failure() {
+    return failure_text;
+}
+
+int take_backup_made(const char* path) {
+    int made = backed_up[0] && strcmp(backed_up, path) == 0;
+    backed_up[0] = 0;
+    return made;
+}
+
+int keep_backup(const char* path) {
+    int made = make_backup(path);
+    if (made != backup_failed) return made;
+    char name[dos_path_bytes];
+    if (!backup_name(path, name, sizeof name)) snprintf(name, sizeof name, "%s", "(.bak)");
+    error_text(sjis("zired: "));
+    error_text(path);
+    error_text(sjis(" のバックアップを "));
+    error_text(name);
+    error_text(sjis(" に残せませんでした / no backup of "));
+    error_text(path);
+    error_text(" could be kept as ");
+    error_text(name);
+    error_text(" (");
+    error_text(backup_failure());
+    error_text("); the save goes on without one\n");
+    fflush(stderr);
+    return made;
 }

@@ -17,9 +17,29 @@ int backup_name(const char* path, char* out, int size = path_field_bytes);
 // The same with any extension in place of "bak".
 int name_with_extension(const char* path, const char* extension, char* out,
                         int size = path_field_bytes);
-// Copies the file to its backup name (extension "bak"); 1 when the copy was
-// written, 0 when there was nothing to copy or it could not be made (also
-// when this user may not write the file, which the save then refuses). The
-// file itself is never changed, a failed copy leaves the old backup in place,
-// and a backup is never readable by more users than the file it copies.
+// What make_backup gives.
+enum BackupOutcome {
+    backup_made = 1,
+    backup_not_needed = 0,  // no file to copy, a file that may not be written, or its own backup
+    backup_failed = -1,     // there was a file to keep, and no copy of it could be made
+};
+// Copies the file to its backup name (extension "bak") as DOS text. The
+// file itself is never changed, a failed copy leaves the old backup in
+// place, a backup is never readable by more users than the file it copies,
+// and it is written as a new file beside the pattern file: a link at the
+// backup name is replaced, a read-only backup stays as it is, a folder or a
+// special file there is refused. A file too large for a pattern file is not
+// copied. No copy is needed of a file that may not be written, which the
+// save then refuses.
 int make_backup(const char* path);
+// The same copy to the name backup, byte for byte when binary is 1.
+int copy_to_backup(const char* path, const char* backup, int binary);
+// Why the last backup_failed came about, for a line to the user.
+const char* backup_failure();
+// make_backup before a save of the editor, with a line on standard error
+// when there was a file to keep and no backup of it could be made: the
+// save goes on without one, and the screen says nothing of it.
+int keep_backup(const char* path);
+// 1 when the last backup made was that of path and it is on the disk, so
+// that a save may write the file in place; asking forgets it.
+int take_backup_made(const char* path);

@@ -1,20 +1,16 @@
 #include "files/file_replace.h"
 
+#include <cstdio>
+
 #include "machine/machine.h"
 
-int replacement_open(FileReplacement* r, const char* name, const char* like) {
-    return dos_write_open(name, "w", dos_replace, like, &r->stream);
-}
-
-int replacement_close(FileReplacement* r, int keep) {
-    int placed = dos_write_close(r->stream, keep);
-    r->stream = nullptr;
-    return placed;
-}
-
-int write_whole_file(const char* name, const char* bytes, int size, int how, const char* like) {
+int write_whole_file(const char* name, const char* bytes, int size, int how, const char* like,
+                     int text) {
+    // What the disk will hold: an in-place write reserves it first.
+    long long on_disk = size;
+    for (int i = 0; text && i < size; i++) on_disk += bytes[i] == '\n';
     FILE* stream;
-    int opened = dos_write_open(name, "wb", how, like, &stream);
+    int opened = dos_write_open(name, text ? "w" : "wb", how, like, &stream, on_disk);
     if (opened != dos_write_opened) return opened;
     int written = fwrite(bytes, 1, static_cast<size_t>(size), stream) == static_cast<size_t>(size);
     return dos_write_close(stream, written) ? file_written : file_write_failed;

@@ -139,10 +139,13 @@ static int overwrite_confirmed() {
     return 1;
 }
 
+// The key buffer is not emptied before the wait: a key typed while the
+// completed name was shown ends the message at once.
 static void tell_no_such_file() {
     wait_buttons_released();
     print_status_line(sjis("そのファイルはありません（何か押してね）"));
-    wait_acknowledgement(0);
+    wait_press();
+    dos_key_flush();
     clear_status_line();
     wait_buttons_released();
     dos_key_flush();
@@ -169,7 +172,7 @@ int file_selector_attempt(int mode) {
         clear_status_line();
         memcpy(save_path, name, sizeof save_path);
         host_show_file(save_path);
-        make_backup(save_path);
+        keep_backup(save_path);
         write_pattern_file();
     } else {
         if (!file_exists(name)) {

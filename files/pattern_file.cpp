@@ -2,12 +2,14 @@
 // user how they went.
 #include "files/pattern_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "editor/pattern_store.h"
 #include "files/acknowledge.h"
 #include "files/error_lines.h"
+#include "files/file_names.h"
 #include "files/file_replace.h"
 #include "files/recovery_copy.h"
 #include "machine/machine.h"
@@ -195,23 +197,33 @@ static int read_row(PatternReader& r, CharImage& image, int y) {
 }
 
 // Slots 0..26 in turn, each read whole before it is stored, so that a
-// character the file cuts short leaves its slot as it was.
-static void read_bitdata_section(PatternReader& r) {
+// character the file cuts short leaves its slot as it was. 1 when the
+// section ended with its 27th character, at the start of a line.
+static int read_bitdata_section(PatternReader& r) {
     CharImage image;
     for (int slot = 0; slot < file_char_count; slot++) {
         int c = next_char(r);
         while (c == '\n') c = next_char(r);
-        if (c == '/' || c == EOF) return;
+        if (c == '/' || c == EOF) return 0;
         put_back(r, c);
         int char_line = r.line;
         for (int y = 0; y < char_side; y++) {
-            if (!read_row(r, image, y)) return report(r, problem_cut_short, char_line);
+            if (!read_row(r, image, y)) {
+                report(r, problem_cut_short, char_line);
+                return 0;
+            }
         }
         pattern_set.char_images[slot] = image;
     }
+    return 1;
 }
 
 int read_pattern_file(const char* path, int mode, PatternProblemHandler problem) {
+    // Gigabytes would take seconds to read and become as large a backup.
+    if (dos_file_bytes(path) > pattern_file_max_bytes) {
+        errno = EFBIG;
+        return 0;
+    }
     FILE* f = dos_fopen(path, "r");
     if (!f) return 0;
     PatternReader r;
@@ -221,19 +233,42 @@ int read_pattern_file(const char* path, int mode, PatternProblemHandler problem)
     r.line = 1;
     r.pushed = no_char;
     r.at = r.end = 0;
-    // The top level looks only for the "." that starts a keyword line.
-    for (int c = next_char(r); c != EOF; c = next_char(r)) {
-        if (c != '.') continue;
+    // The top level looks only for the "." that starts a keyword line. A
+    // line of it that holds nothing but a row's digits is a row no section
+    // takes (after the 27th character, say).
+    int sections = 0;
+    int row_digits = 0;  // hex digits since the line began, -1 once it held anything else
+    for (int c = next_char(r);; c = next_char(r)) {
+        if (c == '\n' || c == EOF) {
+            // A palette file's own bitdata is passed over on purpose.
+            if (row_digits >= char_side && mode != read_palette) {
+                report(r, problem_stray_row, r.line - (c == '\n'));
+            }
+            row_digits = 0;
+            if (c == EOF) break;
+            continue;
+        }
+        if (c != '.') {
+            if (row_digits >= 0) row_digits = hex_value(c) >= 0 ? row_digits + 1 : -1;
+            continue;
+        }
         int keyword_line = r.line;
         int keyword = read_keyword(r);
+        // A keyword line ends with its line end; what a section leaves of
+        // its last line is no row.
+        row_digits = 0;
         if (keyword == keyword_palette) {
             read_palette_section(r);
+            row_digits = -1;
+            sections++;
         } else if (keyword == keyword_bitdata) {
-            if (mode != read_palette) read_bitdata_section(r);
+            if (mode == read_palette || !read_bitdata_section(r)) row_digits = -1;
+            sections++;
         } else {
             report(r, problem_unknown_keyword, keyword_line);
         }
     }
+    if (sections == 0) report(r, problem_no_section, 1);
     // A name that opens but cannot be read (a directory) has no pattern.
     int read = !ferror(f);
     fclose(f);
@@ -293,6 +328,7 @@ static char save_text[pattern_text_max_bytes];
 int save_pattern_file(const char* path, int how, const char* like) {
     int length = format_pattern_text(save_text, sizeof save_text);
     if (length < 0) return pattern_write_failed;
+    if (how == dos_replace && take_backup_made(path)) how |= dos_backed_up;
     switch (write_whole_file(path, save_text, length, how, like)) {
         case file_written:
             return pattern_saved;
@@ -316,9 +352,7 @@ int write_pattern_file() {
         message = message_saved;
         remember_saved_set();
     }
-    if (saved == pattern_is_directory || saved == pattern_write_failed) {
-        message = message_save_cannot_write;
-    }
+    if (saved == pattern_write_failed) message = message_save_cannot_write;
     if (saved == pattern_bad_name) report_bad_name(save_path);
     acknowledge_file_message(message);
     return saved == pattern_saved;
@@ -326,6 +360,7 @@ int write_pattern_file() {
 
 void load_pattern_file() {
     int read = read_pattern_file(load_path, read_palette_and_images);
+    if (!read && errno == EFBIG) report_too_large(load_path);
     if (read) remember_saved_set();
     acknowledge_file_message(read ? message_loaded : message_load_cannot_open);
 }

@@ -14,13 +14,19 @@ enum PatternProblem {
     problem_not_an_entry,  // palette text that is no entry of four numbers: skipped to its line end
     problem_cut_short,     // the file ends inside a character (at its first row): not stored
     problem_unknown_keyword,  // a "." whose line is no keyword: passed over
+    problem_stray_row,        // a row of dots outside the bitdata section: passed over
+    problem_no_section,       // no section at all (an empty file, say): nothing is read
     pattern_problem_count,
 };
 // Called with a PatternProblem and the 1-based line it was found on.
 typedef void (*PatternProblemHandler)(int problem, int line);
 
-// 0 when the file cannot be opened or read, 1 otherwise (whatever its content).
-// A handler, when given, hears of every problem in the file.
+// The largest file taken for a pattern file: far more than the format can
+// hold (pattern_text_max_bytes), far less than a file that is no pattern.
+enum { pattern_file_max_bytes = 4 << 20 };
+// 0 when the file cannot be opened or read, or is larger than
+// pattern_file_max_bytes (errno EFBIG then), 1 otherwise (whatever its
+// content). A handler, when given, hears of every problem in the file.
 int read_pattern_file(const char* path, int mode, PatternProblemHandler problem = nullptr);
 // The bytes of a pattern file of count characters.
 constexpr int pattern_text_bytes(int count) {

@@ -1,4 +1,4 @@
-// The process's entry: it powers the model on, reads the settings, picks the
+// The process's entry: it reads the settings, powers the model on, picks the
 // host, turns the host's command line into Shift_JIS words and calls the
 // program's main.
 #include <strings.h>
@@ -10,6 +10,7 @@
 #include "formats/sjis.h"
 #include "hosts/hosts.h"
 #include "hosts/process.h"
+#include "hosts/settings.h"
 #include "kit/kit.h"
 #include "machine/host.h"
 #include "machine/machine.h"
@@ -20,76 +21,6 @@ enum { argument_limit = 256, argument_bytes = 65536 };
 
 static char argument_pool[argument_bytes];
 static char* arguments[argument_limit + 1];
-
-// The settings, each with what it takes: one of a few words, or a whole
-// number within a range. An empty value is no setting. A value outside its
-// range ends the process before anything has happened, rather than letting
-// the machine run on a value it was never meant for.
-struct SettingRow {
-    const char* name;
-    const char* const* words;  // the words it takes, up to a nullptr; or none
-    long low, high;            // else the range of a number
-    const char* takes;         // what it takes, as the refusal says it
-};
-
-static const char* const host_words[] = {"headless", "window", nullptr};
-static const char* const mouse_words[] = {"ms", "nec", "none", nullptr};
-
-static const SettingRow setting_rows[] = {
-    {"ZIRED_HOST", host_words, 0, 0, "headless or window"},
-    {"ZIRED_MOUSE", mouse_words, 0, 0, "ms, nec or none"},
-    {"ZIRED_SCALE", nullptr, 1, 8, "a whole number from 1 to 8"},
-    {"ZIRED_MOUSE_CAPTURE", nullptr, 0, 1, "0 or 1"},
-    {"ZIRED_MEASURE", nullptr, 0, 1, "0 or 1"},
-    {"ZIRED_WRITE_US", nullptr, 0, 1000, "a whole number of microseconds from 0 to 1000"},
-    {"ZIRED_DOS_MEMORY", nullptr, 0, 655360, "a number of bytes from 0 to 655360"},
-    {"ZIRED_KIT_MEMORY", nullptr, 0, 655360, "a number of bytes from 0 to 655360"},
-};
-
-// Decimal digits alone, within the range.
-static int number_within(const char* v, long low, long high, long* out) {
-    long n = 0;
-    for (const char* p = v; *p; p++) {
-        if (*p < '0' || *p > '9') return 0;
-        n = n * 10 + (*p - '0');
-        if (n > high) return 0;
-    }
-    *out = n;
-    return n >= low;
-}
-
-static int is_one_of(const char* v, const char* const* words) {
-    for (const char* const* w = words; *w; w++) {
-        if (strcmp(*w, v) == 0) return 1;
-    }
-    return 0;
-}
-
-// 1 when every setting given is one its row takes; else says which is not.
-static int settings_valid() {
-    for (const SettingRow& row : setting_rows) {
-        const char* v = getenv(row.name);
-        if (!v || !*v) continue;
-        long n;
-        int valid = row.words ? is_one_of(v, row.words) : number_within(v, row.low, row.high, &n);
-        if (!valid) {
-            fprintf(stderr, "zired: %s is %s, not '%s'\n", row.name, row.takes, v);
-            return 0;
-        }
-    }
-    return 1;
-}
-
-// A setting's value, known to be valid, or the fallback when it is not set.
-static long setting(const char* name, long fallback) {
-    const char* v = getenv(name);
-    return v && *v ? strtol(v, nullptr, 10) : fallback;
-}
-
-static int setting_is(const char* name, const char* word) {
-    const char* v = getenv(name);
-    return v && strcmp(v, word) == 0;
-}
 
 // On the machine, -i told the program that an NEC driver was installed, so
 // that it need not look for one; here the machine provides that driver, unless
@@ -161,23 +92,30 @@ static int command_word(const char* word, char* out, int size) {
 
 int main(int argc, char** argv) {
     process_take_arguments(&argc, &argv);
-    if (!settings_valid()) return 2;
+    Settings settings;
+    if (!settings_read(&settings)) return 2;
     machine_reset();
-    machine_clock.write_ns = setting("ZIRED_WRITE_US", 10) * 1000;
-    if (setting_is("ZIRED_MOUSE", "none")) mouse_install(0, 0);
-    if (setting_is("ZIRED_MOUSE", "nec")) mouse_install(1, 1);
-    const char* mouse_kind = getenv("ZIRED_MOUSE");
-    if ((!mouse_kind || !*mouse_kind) && no_mouse_check_asked(argc, argv)) mouse_install(1, 1);
-    dos_memory_limit(setting("ZIRED_DOS_MEMORY", 480 * 1024));
-    kit_memory_limit(setting("ZIRED_KIT_MEMORY", -1));
+    machine_clock.write_ns = settings.write_us * 1000;
+    const char* mouse = settings.mouse;
+    if (mouse && strcmp(mouse, "none") == 0) mouse_install(0, 0);
+    if ((mouse && strcmp(mouse, "nec") == 0) || (!mouse && no_mouse_check_asked(argc, argv))) {
+        mouse_install(1, 1);
+    }
+    dos_memory_limit(settings.dos_memory);
+    kit_memory_limit(settings.kit_memory);
 
     int started;
-    if (setting_is("ZIRED_HOST", "headless")) {
+    if (settings.host && strcmp(settings.host, "headless") == 0) {
         host = &headless_host;
-        started = headless_start(getenv("ZIRED_SCRIPT"), getenv("ZIRED_AUDIO_OUT"));
+        started = headless_start(settings.script, settings.audio_out);
     } else {
+#if defined(__EMSCRIPTEN__)
+        host = &page_host;
+        started = page_start(settings, argc, argv);
+#else
         host = &window_host;
-        started = window_start(getenv("ZIRED_SCRIPT"), getenv("ZIRED_RECORD"), argc, argv);
+        started = window_start(settings, argc, argv);
+#endif
     }
     if (started != 0) return started;
 

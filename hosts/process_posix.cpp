@@ -1,6 +1,7 @@
 // The process's entry on POSIX: the words of main as they came, SIGINT,
 // SIGTERM and SIGHUP (the terminal gone) as breaks, and the program file
-// from /proc.
+// from /proc. A hangup ignored when the process started (nohup) stays
+// ignored, as a POSIX program leaves it.
 #include <signal.h>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ void process_catch_breaks() {
     action.sa_handler = on_host_signal;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    struct sigaction hangup;
+    if (sigaction(SIGHUP, nullptr, &hangup) == 0 && hangup.sa_handler == SIG_IGN) return;
     sigaction(SIGHUP, &action, nullptr);
 }
 

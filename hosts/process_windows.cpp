@@ -16,7 +16,7 @@
 #include "machine/pacing.h"
 #include "windows/utf8_streams.h"
 
-enum { argument_limit = 256, argument_bytes = 65536, break_grace_ms = 4000 };
+enum { argument_limit = 256, argument_bytes = 65536 };
 
 static char argument_pool[argument_bytes];
 static char* arguments[argument_limit + 1];
@@ -81,10 +81,12 @@ static BOOL WINAPI on_console_event(DWORD event) {
     if (terminal_break) return FALSE;
     terminal_break_raise();
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
-    // The console closed, or the user logs off: Windows ends the process when
-    // this returns, so the program's thread is given the time to take the
-    // break and end by itself first. This runs on a thread of its own.
-    Sleep(break_grace_ms);
+    // The console closed, or the session ends: Windows ends the process when
+    // this returns, or a few seconds on if it never does. The raise has woken
+    // the program's thread, which keeps the work and ends the process by
+    // itself well within that grace; this thread, one of its own, waits for
+    // that end rather than cut it short.
+    Sleep(INFINITE);
     return TRUE;
 }
 

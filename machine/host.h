@@ -23,6 +23,8 @@ extern const Host* host;
 extern const Host null_host;
 extern const Host headless_host;
 extern const Host window_host;
+// The browser build's host, where the page stands for the window.
+extern const Host page_host;
 
 // Console output reaches the host's standard output as UTF-8 while this is 1.
 extern int console_to_stdout;

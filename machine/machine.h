@@ -66,19 +66,31 @@ uint8_t console_attribute();
 // regular file can be opened for reading, and the open never waits: a FIFO,
 // socket, device or directory cannot be opened. Mode "r" is DOS text (CR
 // dropped and Ctrl-Z ending the text), "rb" binary.
+enum { dos_path_bytes = 4096 };  // the longest name a host path holds, with its NUL
 FILE* dos_fopen(const char* name, const char* mode);
 enum DosFileKind { dos_no_file = 0, dos_regular_file = 1, dos_directory = 2, dos_device = 3 };
 int dos_file_kind(const char* name);  // what the name denotes
 int dos_remove(const char* name);     // 0 or -1
-// 1 when the name is an existing file that this user may not write.
+// 1 when the name is an existing file that may not be written (this user
+// may not, or its mode lets no one).
 int dos_file_protected(const char* name);
+// The size of the regular file the name stands for, or -1.
+long long dos_file_bytes(const char* name);
+// The name as the host stores the file: where it drops dots and blanks at
+// the end of the last part, without them. The name alone when it does not
+// fit size bytes.
+void dos_stored_name(const char* name, char* out, int size);
 
 // Files written whole (see host_files.h): dos_replace puts a new text in the
 // place of the file only once all of it is written, keeping what the user
-// set on the file; dos_new_file creates a file that is not there yet. Mode
-// "w" is DOS text (LF written as CR LF), "wb" binary. like, when given,
-// names a file whose permissions the new one may not go beyond.
-enum DosWriteHow { dos_replace = 0, dos_new_file = 1 };
+// set on the file (with dos_backed_up added once its backup is on the disk,
+// it may write the file in place where it must); dos_new_file creates a
+// file that is not there yet; dos_backup writes a backup name, replacing a
+// link there rather than following it. Mode "w" is DOS text (LF written as
+// CR LF), "wb" binary. like, when given, names a file whose permissions the
+// new one may not go beyond; size is the bytes the file will hold, or -1.
+enum DosWriteHow { dos_replace = 0, dos_new_file = 1, dos_backup = 2 };
+enum { dos_backed_up = 8 };
 enum DosWriteOutcome {
     dos_write_opened = 1,
     dos_write_cannot_create = 0,  // no such directory, no room for a file
@@ -87,10 +99,12 @@ enum DosWriteOutcome {
     dos_write_special = -3,    // a FIFO, socket or block device
     dos_write_exists = -4,     // dos_new_file, and the name is taken
     dos_write_bad_name = -5,   // the name cannot become a file name of the host
+    dos_write_owner = -6,      // a new file could not take the file's owner or group
 };
 // A DosWriteOutcome; *stream is open for writing when it is dos_write_opened,
 // and nothing on disk has changed otherwise.
-int dos_write_open(const char* name, const char* mode, int how, const char* like, FILE** stream);
+int dos_write_open(const char* name, const char* mode, int how, const char* like, FILE** stream,
+                   long long size = -1);
 // Closes a stream of dos_write_open: 1 when, with keep 1, everything was
 // written and the file is in its place; 0 when the file was not written (the
 // old one stays, unless it was written in place).
@@ -99,6 +113,20 @@ int dos_write_close(FILE* stream, int keep);
 // Far memory: whole paragraphs from the free conventional memory.
 void* dos_alloc(long bytes);  // nullptr when there is not enough
 void dos_free(void* block);
+
+// The environment: the settings the machine was started with (ZIRED_...),
+// read as a DOS program reads its environment. The value of a setting that
+// was given, or nullptr; a setting given empty is none.
+const char* dos_getenv(const char* name);
+// Every setting the machine may be started with, as --help tells it: its
+// name, its value as the help shows it ("N", "FILE") and what it does, for
+// index 0 up to the last; nullptr past it.
+struct SettingHelp {
+    const char* name;
+    const char* shown;
+    const char* effect;
+};
+const SettingHelp* setting_help(int index);
 
 // The break (Ctrl-C, STOP): the handler runs on the program's own thread at
 // the next poll or wait. Without one the program ends with status 1.

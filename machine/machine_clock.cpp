@@ -81,19 +81,21 @@ static void run_timer_until(int64_t until) {
     }
 }
 
+void machine_break_now() {
+    machine_clock.break_flag = 0;
+    // As with the C library's signal: the handler is reset to the default
+    // before it runs, so a second break during it ends the program.
+    BreakHandler handler = break_handler;
+    break_handler = nullptr;
+    if (!handler) dos_exit(1);
+    handler(signal_interrupt);
+}
+
 // After machine time has moved: the timer, the host, then the break.
 static void machine_advance() {
     run_timer_until(machine_clock.now_ns);
     host->poll();
-    if (machine_clock.break_flag) {
-        machine_clock.break_flag = 0;
-        // As with the C library's signal: the handler is reset to the default
-        // before it runs, so a second break during it ends the program.
-        BreakHandler handler = break_handler;
-        break_handler = nullptr;
-        if (!handler) dos_exit(1);
-        handler(signal_interrupt);
-    }
+    if (machine_clock.break_flag) machine_break_now();
 }
 
 void machine_poll() {

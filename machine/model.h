@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "machine/machine.h"
+
 enum {
     screen_width = 640,
     screen_height = 400,
@@ -118,6 +120,16 @@ void text_reset();
 void keyboard_reset();
 void mouse_reset();
 
+// The machine's environment (dos_getenv, setting_help), set by the process's
+// entry before the program runs: each setting with its value, nullptr when
+// it was not given. The rows stay the caller's, for the whole run; a reset of
+// the machine leaves them.
+struct EnvironmentRow {
+    SettingHelp help;
+    const char* value;
+};
+void environment_set(const EnvironmentRow* rows, int count);
+
 // The program waits for the user: the host hears of the first time.
 void machine_user_wait();
 
@@ -128,6 +140,10 @@ void input_button(int button, int down);  // 0 left, 1 right
 void input_key(uint16_t word);
 void input_key_hold(int group, int bit, int down);
 void input_break();  // safe in a signal handler
+// The host goes away within this poll, which has no next one (Windows ends
+// the session): the break's handler runs at once, inside the poll; without
+// one the program ends with status 1.
+void machine_break_now();
 void input_close();
 
 // The mouse driver's range clamps a position.

@@ -5,7 +5,9 @@
 #include "machine/pacing.h"
 
 #include <cerrno>
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -14,10 +16,14 @@
 
 volatile sig_atomic_t terminal_break;
 volatile sig_atomic_t terminal_break_wake_fd = -1;
+void* volatile terminal_break_wake_event;
 
 void terminal_break_raise() {
     terminal_break = 1;
-#if !defined(_WIN32)
+#if defined(_WIN32)
+    void* event = terminal_break_wake_event;
+    if (event) SetEvent(event);
+#else
     int fd = terminal_break_wake_fd;
     if (fd < 0) return;
     // write() is safe in a signal handler; errno is the interrupted code's.

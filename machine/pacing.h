@@ -38,12 +38,16 @@ inline int64_t ms_after(int64_t ns) {
     return ms_floor(ns) + ns_per_ms;
 }
 
-// A break from the terminal (SIGINT, SIGTERM). The signal handler only sets
-// this; the host hands the break to the machine when it takes its input.
+// A break from the terminal (SIGINT, SIGTERM) or the console (Ctrl-C, its
+// closing). The handler only sets this; the host hands the break to the
+// machine when it takes its input.
 extern volatile sig_atomic_t terminal_break;
-// A descriptor the signal handler writes one byte to after setting the flag,
-// so that a host asleep on its own events wakes for the break; -1 for none.
+// What the handler wakes after setting the flag, so that a host asleep on its
+// own events wakes for the break. POSIX: a descriptor the signal handler
+// writes one byte to, -1 for none. Windows, where the console's handler runs
+// on a thread of its own: an event it sets, nullptr for none.
 extern volatile sig_atomic_t terminal_break_wake_fd;
+extern void* volatile terminal_break_wake_event;
 // Sets terminal_break and wakes the host: all a signal handler may do.
 void terminal_break_raise();
 // 1 once for each break from the terminal.

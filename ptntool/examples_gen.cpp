@@ -1,8 +1,10 @@
 // make-examples: writes the example set into a directory: demo.ptn (also as
 // vodad.ptn, the editor's default), zired.mag, rokum.mag and vodad.efs. The pattern file
 // goes through the program's own writer, the pictures through its MAG
-// encoder. Files that are there already are replaced only when they hold
-// the same or with --force, so that the command never overwrites work.
+// encoder. Files that are there already are replaced only with --force,
+// which keeps each as its backup first (demo.bak, vodad.bak, zired.mag.bak
+// ...), so that the command never loses work; a file that holds the
+// example already is left as it is.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -60,19 +62,26 @@ int run_make_examples(const CommandLine& line) {
     files[3].bytes.assign(effects.begin(), effects.end());
     files[4].bytes = files[0].bytes;
 
-    if (!line.options.count("--force")) {
-        for (const ExampleFile& f : files) {
-            std::string path = dir + "/" + f.name;
-            std::vector<uint8_t> there;
-            if (stat(path.c_str(), &st) != 0) continue;
-            if (load_file(path, 1 << 22, &there).empty() && there == f.bytes) continue;
-            return fail(path +
-                        " is there and differs from the example; nothing was written "
-                        "(--force replaces it)");
-        }
+    bool force = line.options.count("--force") > 0;
+    std::vector<bool> same(files.size());
+    for (size_t i = 0; i < files.size(); i++) {
+        std::string path = dir + "/" + files[i].name;
+        std::vector<uint8_t> there;
+        if (stat(path.c_str(), &st) != 0) continue;
+        same[i] = load_file(path, 1 << 22, &there).empty() && there == files[i].bytes;
+        if (same[i] || force) continue;
+        return fail(path +
+                    " is there and differs from the example; nothing was written "
+                    "(--force replaces it)");
     }
-    for (const ExampleFile& f : files) {
-        failure = save_file(dir + "/" + f.name, f.bytes);
+    // What --force replaces is kept as its backup first, as a save keeps it.
+    for (size_t i = 0; i < files.size(); i++) {
+        if (same[i]) continue;
+        std::string path = dir + "/" + files[i].name;
+        bool pattern = path.size() > 4 && path.compare(path.size() - 4, 4, ".ptn") == 0;
+        bool backed_up;
+        failure = keep_backup_of(path, pattern, &backed_up);
+        if (failure.empty()) failure = save_file(path, files[i].bytes, backed_up);
         if (!failure.empty()) return fail(failure);
     }
     return status_ok;

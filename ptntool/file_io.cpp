@@ -29,14 +29,19 @@ static std::string write_refusal(const std::string& path, int outcome) {
                    "); it is left as it was";
         case host_write_special:
             return path + " is no regular file; nothing was written";
+        case host_write_owner:
+            return "cannot write " + path +
+                   ": a new file could not take its owner and group, and it is not written "
+                   "in place; it is left as it was";
         default:
             return "cannot write " + path + ": " + strerror(errno);
     }
 }
 
-std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes, bool backed_up) {
     HostWrite w;
-    int outcome = host_write_open(&w, path.c_str(), host_replace);
+    int outcome = host_write_open(&w, path.c_str(), host_replace | (backed_up ? host_backed_up : 0),
+                                  nullptr, static_cast<long long>(bytes.size()));
     if (outcome != host_write_opened) return write_refusal(path, outcome);
     bool written = fwrite(bytes.data(), 1, bytes.size(), w.stream) == bytes.size();
     int in_place = w.in_place;
@@ -46,21 +51,22 @@ std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes
     return "cannot write " + path + ": " + why + "; the file is left as it was";
 }
 
-FILE* open_input(const std::string& path, std::string* failure) {
-    FILE* file = host_open_read(path.c_str());
-    if (file) return file;
-    int why = errno;
+std::string read_refusal(const std::string& path, int why) {
+    if (why == EFBIG) return "cannot read " + path + ": it is larger than a pattern file can be";
     switch (host_file_kind(path.c_str())) {
         case host_directory:
-            *failure = path + " is a directory";
-            break;
+            return path + " is a directory";
         case host_special_file:
-            *failure = "cannot open " + path + ": it is no regular file (a device, FIFO or socket)";
-            break;
+            return "cannot open " + path + ": it is no regular file (a device, FIFO or socket)";
         default:
-            *failure = "cannot open " + path + ": " + strerror(why);
+            return "cannot open " + path + ": " + strerror(why);
     }
-    return nullptr;
+}
+
+FILE* open_input(const std::string& path, std::string* failure) {
+    FILE* file = host_open_read(path.c_str());
+    if (!file) *failure = read_refusal(path, errno);
+    return file;
 }
 
 std::string load_file(const std::string& path, size_t max_size, std::vector<uint8_t>* out) {
@@ -89,29 +95,40 @@ std::string to_sjis_name(const std::string& name, std::string* out) {
     return "";
 }
 
-std::string save_pattern_set(const std::string& path, int count) {
+// The file that is there is kept as its backup first: the editor's .bak for
+// a pattern file, NAME.bak beside any other file.
+std::string keep_backup_of(const std::string& path, bool pattern, bool* made) {
+    *made = false;
     int kind = host_file_kind(path.c_str());
     if (kind == host_directory) return path + " is a directory";
     if (host_file_protected(path.c_str())) return write_refusal(path, host_write_protected);
-    if (kind == host_regular_file) {
-        // The file that is there is kept as its .bak copy, as the editor does.
-        std::string name;
-        std::string failure = to_sjis_name(path, &name);
-        if (!failure.empty()) return failure + "; no backup could be kept, nothing was written";
-        char backup[path_field_bytes];
-        if (!backup_name(name.c_str(), backup)) {
-            return "the name " + path + " is too long for a backup beside it; nothing was written";
-        }
-        if (name == backup) return path + " would be its own backup; nothing was written";
-        if (!make_backup(name.c_str())) {
-            char shown[sjis_name_bytes];
-            sjis_to_utf8(backup, shown, sizeof shown);
-            return "cannot keep a backup of " + path + " as " + shown + "; nothing was written";
-        }
+    if (kind != host_regular_file) return "";
+    std::string name;
+    std::string failure = to_sjis_name(path, &name);
+    if (!failure.empty()) return failure + "; no backup could be kept, nothing was written";
+    char backup[dos_path_bytes];
+    if (pattern ? !backup_name(name.c_str(), backup, sizeof backup)
+                : snprintf(backup, sizeof backup, "%s.bak", name.c_str()) >= int(sizeof backup)) {
+        return "the name " + path + " is too long for a backup beside it; nothing was written";
     }
+    if (name == backup) return path + " would be its own backup; nothing was written";
+    if (copy_to_backup(name.c_str(), backup, pattern ? 0 : 1) != backup_made) {
+        char shown[sjis_name_bytes];
+        sjis_to_utf8(backup, shown, sizeof shown);
+        return "cannot keep a backup of " + path + " as " + shown + " (" + backup_failure() +
+               "); nothing was written";
+    }
+    *made = take_backup_made(name.c_str());
+    return "";
+}
+
+std::string save_pattern_set(const std::string& path, int count) {
+    bool backed_up;
+    std::string failure = keep_backup_of(path, true, &backed_up);
+    if (!failure.empty()) return failure;
     save_count = int16_t(count);
     std::vector<uint8_t> text(pattern_text_max_bytes);
     int length = format_pattern_text(reinterpret_cast<char*>(text.data()), int(text.size()));
     text.resize(size_t(length));
-    return save_file(path, text);
+    return save_file(path, text, backed_up);
 }

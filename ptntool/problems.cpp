@@ -2,6 +2,7 @@
 // over counted by kind. A file of millions of bad lines keeps only the first
 // few of each kind, so the tool reads it in as little memory as the editor.
 #include <algorithm>
+#include <cerrno>
 
 #include "editor/pattern_store.h"
 #include "files/pattern_file.h"
@@ -16,6 +17,8 @@ static const char* const problem_texts[pattern_problem_count] = {
     "palette text that is no entry of four numbers (passed over)",
     "the file ends inside a character (the character is not taken)",
     "a line that starts with \".\" but names no section (passed over)",
+    "a row of dots outside the .bitdata section (passed over)",
+    "no .palette or .bitdata section: the editor reads nothing from the file",
 };
 
 const char* problem_text(int problem) {
@@ -59,7 +62,7 @@ std::string read_pattern_set(const std::string& path) {
     if (!failure.empty()) return failure;
     found_problems = {};
     if (!read_pattern_file(name.c_str(), read_palette_and_images, keep_problem)) {
-        return "cannot read " + path;
+        return read_refusal(path, errno);
     }
     return "";
 }

@@ -88,13 +88,22 @@ std::string save_png(const std::string& path, const Picture& picture, int scale)
 std::string encode_mag(const Picture& picture, const char* comment, std::vector<uint8_t>* out);
 
 // Writes bytes to path through a temporary file beside it, so that a failure
-// leaves an existing file as it was.
-std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes);
+// leaves an existing file as it was; backed_up when its backup is on the
+// disk (keep_backup_of), which lets it be written in place where it must.
+std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes,
+                      bool backed_up = false);
+// Keeps the file at path, when there is one, as its backup: the editor's
+// .bak name for a pattern file (as DOS text), NAME.bak for any other (byte
+// for byte). A message when it cannot be kept, and nothing must be written
+// then; *made when the backup is on the disk.
+std::string keep_backup_of(const std::string& path, bool pattern, bool* made);
 std::string load_file(const std::string& path, size_t max_size, std::vector<uint8_t>* out);
 // An existing regular file opened for reading, as the editor opens its
 // files: a FIFO, device or directory is refused at once, never waited on.
 // nullptr, with the reason in *failure, when it cannot be opened.
 FILE* open_input(const std::string& path, std::string* failure);
+// Why path could not be read, given the host's reason.
+std::string read_refusal(const std::string& path, int why);
 
 // A UTF-8 name of the command line as the program's file functions take it.
 std::string to_sjis_name(const std::string& name, std::string* out);

@@ -4,7 +4,10 @@
 // were.
 #include "startup/long_help.h"
 
+#include <cstdio>
+
 #include "display/text_layer.h"
+#include "machine/machine.h"
 
 #ifndef ZIRED_VERSION
 #define ZIRED_VERSION "unreleased"
@@ -44,14 +47,10 @@ static const char* const long_help_lines[] = {
     "  the close button  asks, as Esc does\n",
     "\n",
     "Settings (environment):\n",
-    "  ZIRED_SCALE=N          window scale, 1 to 8 (default 2, less on a small desktop)\n",
-    "  ZIRED_MOUSE=ms|nec|none  the mouse driver's dialect, or no driver\n",
-    "  ZIRED_MOUSE_CAPTURE=1  capture the pointer; its speed follows -m\n",
-    "  ZIRED_HOST=headless    no window: play the script ZIRED_SCRIPT=FILE\n",
-    "  ZIRED_RECORD=FILE      record the session as a script\n",
-    "  ZIRED_AUDIO_OUT=FILE.wav  headless: write the beeper's sound\n",
-    "  ZIRED_WRITE_US=N       machine time of one graphics write (default 10)\n",
-    "  ZIRED_DOS_MEMORY=BYTES, ZIRED_KIT_MEMORY=BYTES  memory for the program\n",
+};
+
+// The settings, each told by the machine as it was started; then the files.
+static const char* const long_help_end_lines[] = {
     "\n",
     "Files are read and written in the current folder: the pattern file, its\n",
     "previous version as FILE.bak at every save, FILE.sav after a break, and\n",
@@ -64,6 +63,13 @@ static const char* const long_help_lines[] = {
 
 void print_long_help() {
     for (const char* line : long_help_lines) console_print("%s", line);
+    const SettingHelp* setting;
+    for (int i = 0; (setting = setting_help(i)) != nullptr; i++) {
+        char assignment[64];
+        snprintf(assignment, sizeof assignment, "%s=%s", setting->name, setting->shown);
+        console_print("  %-21s  %s\n", assignment, setting->effect);
+    }
+    for (const char* line : long_help_end_lines) console_print("%s", line);
 }
 
 void print_long_version() {

@@ -2,10 +2,12 @@
 // effects on the start-up settings, the files they name and the summary.
 #include "startup/options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "display/text_layer.h"
+#include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/pattern_file.h"
 #include "formats/sjis.h"
@@ -235,7 +237,9 @@ void read_startup_files(StartupOptions* options) {
         if (read_pattern_file(load_path, options->use_palette)) {
             pattern = load_path;
         } else {
+            int why = errno;
             console_print(sjis("パターンファイル %s がありません\n"), load_path);
+            if (why == EFBIG) report_too_large(load_path);
         }
     }
     show_name_or_none(options->pattern_shown, pattern);

@@ -10,7 +10,8 @@
 #   #! env: NAME=VALUE                     an environment setting (repeatable)
 #   #! copy: PATH [AS]                     a fixture from tests/fixtures into the directory
 #   #! status: N                           the expected exit status (default 0)
-#   #! before: COMMAND                     a shell command before the run (repeatable)
+#   #! before: COMMAND                     a shell command before the run (repeatable);
+#                                          status 77 skips the test, its output the reason
 #   #! check: COMMAND                      a shell command after the run that must succeed
 #   #! as: USER                            run the program as USER (and USER's group, no
 #                                          others), for tests of file permissions, which
@@ -29,7 +30,14 @@ FIXTURES=$SRC/tests/fixtures
 # New files get the modes that the checks expect, whatever the caller's mask.
 umask 022
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zired-e2e.XXXXXX")
-trap 'rm -rf "$dir" "$dir.programs"' EXIT
+# A small disk that a test mounted in its folder (a full disk) goes with it.
+unmount_all() {
+  local m
+  for m in $(awk -v d="$dir/" 'index($2, d) == 1 { print $2 }' /proc/mounts 2> /dev/null | sort -r); do
+    umount -l "$m"
+  done
+}
+trap 'unmount_all; rm -rf "$dir" "$dir.programs"' EXIT
 if [ -n "${ZIRED_EMULATOR:-}" ]; then
   . "$(dirname "$0")/emulated_programs.sh"
   emulated_programs "$BUILD" "$dir.programs"
@@ -58,7 +66,12 @@ fi
 
 cd "$dir"
 for c in "${befores[@]+"${befores[@]}"}"; do
-  bash -c "$c" || { echo "before failed: $c"; exit 1; }
+  bash -c "$c" > before.txt 2>&1
+  case $? in
+    0) rm -f before.txt ;;
+    77) echo "skipped: $(cat before.txt)"; exit 77 ;;
+    *) echo "before failed: $c"; cat before.txt; exit 1 ;;
+  esac
 done
 eval "set -- $args"
 env ZIRED_HOST=headless ZIRED_SCRIPT="$script" "${envs[@]+"${envs[@]}"}" \

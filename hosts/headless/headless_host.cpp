@@ -2,8 +2,10 @@
 // when. An idle machine skips ahead by the same steps as in the window, so a
 // recorded session replays poll for poll; a run whose script has run out ends
 // with a break.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "formats/wav_out.h"
 #include "hosts/hosts.h"
@@ -51,10 +53,14 @@ static void headless_beeper(int frequency_hz, int on) {
     wav_beeper(machine_clock.now_ns, frequency_hz, on);
 }
 
+// Sound that could not be written fails the run as a shot would: what it
+// was for is missing.
 static int headless_finish(int status) {
     if (active) script_player_finish();
-    wav_close(machine_clock.now_ns);
-    return script_player_status(status);
+    int sound_failed = wav_close(machine_clock.now_ns) != 0;
+    status = script_player_status(status);
+    return sound_failed && status != script_expect_failed_status ? script_dump_failed_status
+                                                                 : status;
 }
 
 const Host headless_host = {headless_poll, headless_first_wait, headless_pointer_moved,
@@ -66,7 +72,7 @@ int headless_start(const char* script_path, const char* audio_path) {
     int loaded = script_player_load(script_path);
     if (loaded != 0) return loaded;
     if (audio_path && *audio_path && wav_open(audio_path) != 0) {
-        fprintf(stderr, "cannot write %s\n", audio_path);
+        fprintf(stderr, "cannot write %s: %s\n", audio_path, strerror(errno));
         return 2;
     }
     active = 1;

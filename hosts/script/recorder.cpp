@@ -4,8 +4,9 @@
 #include "hosts/script/recorder.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
+
+#include "hosts/settings.h"
 
 static const int64_t ns_per_ms = 1'000'000;
 static const int64_t longest_wait_ms = 3'600'000;  // an hour
@@ -45,7 +46,9 @@ static void line_at(int64_t at_ns, const char* text) {
     fputc('\n', file);
 }
 
-static const char* const setting_names[] = {"ZIRED_MOUSE", "ZIRED_WRITE_US", "ZIRED_DOS_MEMORY"};
+static void note_setting(const char* name, const char* value) {
+    fprintf(file, "# %s=%s\n", name, value);
+}
 
 int recorder_open(const char* path, int argc, char** argv) {
     file = fopen(path, "w");
@@ -63,10 +66,7 @@ int recorder_open(const char* path, int argc, char** argv) {
     fputs("# command line:", file);
     for (int i = 1; i < argc; i++) fprintf(file, " %s", argv[i]);
     fputc('\n', file);
-    for (const char* name : setting_names) {
-        const char* value = getenv(name);
-        if (value) fprintf(file, "# %s=%s\n", name, value);
-    }
+    settings_for_replay(note_setting);
     fflush(file);
     return 0;
 }

@@ -295,7 +295,9 @@ int script_player_failed() {
     return expect_failed || dump_failed;
 }
 int script_player_status(int status) {
-    return expect_failed ? 3 : dump_failed ? 4 : status;
+    return expect_failed ? script_expect_failed_status
+           : dump_failed ? script_dump_failed_status
+                         : status;
 }
 int script_player_named() {
     return named;

@@ -28,6 +28,7 @@ int script_player_failed();
 // The status of the run, given the program's: 3 after a failed expectation,
 // 4 after a shot or dump that could not be written, else the program's.
 int script_player_status(int status);
+enum { script_expect_failed_status = 3, script_dump_failed_status = 4 };
 
 // Called for each input event as it is played (for the session recorder).
 extern void (*script_input_played)(const ScriptEvent& event);

@@ -1,9 +1,9 @@
-// The page's host: in the browser build it stands where the desktop window
-// does (window_host, window_start). The screen goes to the page's canvas, the
-// page's mouse and keys come in through web_input.cpp, the beeper goes to Web
-// Audio, and machine time is held to real time. The program keeps its
-// polling loop: every wait gives the browser its turn through ASYNCIFY, and
-// an idle machine sleeps until input arrives or its next step is due.
+// The page's host (page_host): in the browser build it stands where the
+// desktop window does. The screen goes to the page's canvas, the page's mouse
+// and keys come in through web_input.cpp, the beeper goes to Web Audio, and
+// machine time is held to real time by the window's pacer. The program keeps
+// its polling loop: every wait gives the browser its turn through ASYNCIFY,
+// and an idle machine sleeps until input arrives or its next step is due.
 #include "hosts/web/web_host.h"
 
 #include <emscripten.h>
@@ -18,7 +18,7 @@
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
 #include "hosts/window/host_measure.h"
-#include "hosts/window/pending_input.h"
+#include "hosts/window/pacer.h"
 #include "machine/host.h"
 #include "machine/machine.h"
 #include "machine/model.h"
@@ -29,19 +29,12 @@
 // new file beside the save file, when it has changed since the last save.
 void write_recovery_copy();
 
-// The machine may run this far behind real time before it gives up catching
-// up (the tab was in the background, say).
-static const int64_t lag_limit_ns = 100 * ns_per_ms;
-static const int64_t max_sleep_ns = 1000 * ns_per_ms;
 // A busy program still lets the page run this often.
 static const int64_t yield_every_ns = 25 * ns_per_ms;
 
 static int opened;   // the program has waited for the user: the canvas shows it
 static int closing;  // the page goes away: polls no longer wait
-static int64_t real_origin_ns;
-static int64_t last_poll_ns = -1;
 static int64_t last_yield_ns;
-static int pointer_seen;
 static uint32_t frame[screen_width * screen_height];
 static uint32_t frame_shown[screen_width * screen_height];
 
@@ -139,28 +132,17 @@ static void sleep_ms(int ms) {
     last_yield_ns = real_ns();
 }
 
-// ---- Input -------------------------------------------------------------
-
-// The page's input is queued as it arrives and handed over at the first poll
-// of each millisecond of machine time.
-static void take_input() {
-    int64_t now = machine_clock.now_ns;
-    live_script_run_due(now, "page");
-    if (ms_floor(now) <= last_poll_ns) return;
-    if (pending_waiting()) pending_apply(ms_floor(now));
+// The pacer's sleeps, which give the browser its turn.
+static void sleep_for_pacer(int64_t ns) {
+    sleep_ms(static_cast<int>(ns / ns_per_ms));
 }
 
-// ---- Pacing and frames -------------------------------------------------
-
-static void hold_to_real_time() {
-    int64_t ahead = machine_clock.now_ns + real_origin_ns - real_ns();
-    if (ahead > ns_per_ms) {
-        if (ahead > max_sleep_ns) ahead = max_sleep_ns;
-        sleep_ms(static_cast<int>(ahead / ns_per_ms));
-    } else if (ahead < -lag_limit_ns) {
-        real_origin_ns += -ahead - lag_limit_ns;
-    }
+static void wait_for_page(int ms) {
+    web_wait(ms);
+    last_yield_ns = real_ns();
 }
+
+// ---- Frames ------------------------------------------------------------
 
 static int row_changed(int y) {
     for (int x = 0; x < screen_width; x++) {
@@ -172,10 +154,7 @@ static int row_changed(int y) {
 // The frame into the canvas: the rows from the first to the last that changed,
 // as bytes R, G, B, A.
 static void present(int all) {
-    int shown = mouse_driver.show_count;
-    if (pointer_seen && shown < 0) mouse_driver.show_count = 0;
-    compose_frame(frame, 1);
-    mouse_driver.show_count = shown;
+    pacer_compose_frame(frame);
     int top = 0, bottom = screen_height;
     if (!all) {
         while (top < screen_height && !row_changed(top)) top++;
@@ -193,39 +172,7 @@ static void present(int all) {
         }
         web_put_rows(rgba, top, bottom);
     }
-    machine_clock.frame_dirty = 0;
-    pointer_seen = shown >= 0;
-    frame_presented();
     if (measuring) web_measure_frame();
-}
-
-static void present_if_due() {
-    if (mouse_driver.show_count >= 0) pointer_seen = 1;
-    if (frame_due(last_poll_ns)) present(0);
-}
-
-static int64_t ms_ceil(int64_t ns) {
-    return ms_floor(ns + ns_per_ms - 1);
-}
-
-// Nothing changes: machine time moves on towards its next step as real time
-// reaches it, unless input comes first; as in the desktop window, it stops
-// just short of the millisecond of that input.
-static void idle_skip() {
-    int64_t now = machine_clock.now_ns;
-    int64_t target = live_script_skip_limit(idle_step_limit());
-    for (;;) {
-        int64_t real_machine = real_ns() - real_origin_ns;
-        if (pending_waiting() || machine_clock.break_flag) {
-            int64_t at = ms_ceil(real_machine > now ? real_machine : now + 1);
-            if (at - 1 < target) target = at - 1;
-            break;
-        }
-        if (real_machine >= target) break;
-        web_wait(static_cast<int>((target - real_machine + ns_per_ms - 1) / ns_per_ms));
-        last_yield_ns = real_ns();
-    }
-    if (target > now) machine_clock.now_ns = target;
 }
 
 static int title_changes = -1;  // shown_file.changes when the title was set
@@ -241,16 +188,15 @@ static void show_title() {
 
 static void web_poll() {
     if (closing) return;
-    take_input();
+    pacer_take_input();
     if (opened) {
         if (shown_file.changes != title_changes) show_title();
-        hold_to_real_time();
-        present_if_due();
+        pacer_hold_to_real_time();
+        if (pacer_frame_due()) present(0);
     }
-    if (opened && machine_idle()) idle_skip();
+    pacer_idle(INT64_MAX);
     if (real_ns() - last_yield_ns > yield_every_ns) sleep_ms(0);
-    idle_poll_done();
-    last_poll_ns = machine_clock.now_ns;
+    pacer_poll_done();
 }
 
 // As the window opens only at the first wait, the page is needed only then:
@@ -265,7 +211,7 @@ static void web_first_wait() {
     }
     opened = 1;
     console_to_stdout = 0;
-    real_origin_ns = real_ns() - machine_clock.now_ns;
+    pacer_open();
     present(1);
     web_opened();
 }
@@ -287,8 +233,8 @@ static int web_finish(int status) {
     return status;
 }
 
-const Host window_host = {web_poll, web_first_wait, web_pointer_moved, web_beeper_changed,
-                          web_finish};
+const Host page_host = {web_poll, web_first_wait, web_pointer_moved, web_beeper_changed,
+                        web_finish};
 
 // The user leaves the page while the program runs. The program is asleep in
 // one of its polls, where its state is whole, as when a break's handler runs
@@ -299,23 +245,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_page_closing() {
     write_recovery_copy();
 }
 
+static const PacerHost page_pacing = {"page", 0, real_ns, sleep_for_pacer, wait_for_page, nullptr};
+
 // Takes the settings of a run: 0, or an exit status after saying why not.
-int window_start(const char* script_path, const char* record_path, int argc, char** argv) {
-    const char* m = getenv("ZIRED_MEASURE");
-    measuring = m && m[0] == '1' && !m[1];
-    int loaded = script_player_load(script_path);
-    if (loaded != 0) return loaded;
-    live_script_start();
-    if (record_path && *record_path) {
-        if (live_script_playing) {
-            fprintf(stderr, "zired: the page records no session while it plays a script\n");
-            return 2;
-        }
-        if (recorder_open(record_path, argc, argv) != 0) {
-            fprintf(stderr, "zired: cannot write the recording %s\n", record_path);
-            return 2;
-        }
-    }
+int page_start(const Settings& settings, int argc, char** argv) {
+    int started = pacer_start(&page_pacing, settings, argc, argv);
     last_yield_ns = real_ns();
-    return 0;
+    return started;
 }

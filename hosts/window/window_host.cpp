@@ -1,10 +1,7 @@
 // The window host: the screen in an SDL2 window scaled by a whole number,
 // the host's mouse and keyboard as the machine's, and machine time held to
-// real time. Input is taken on the millisecond grid of machine time, and an
-// idle machine sleeps on the host's events, so that a session can be
-// recorded and replayed poll for poll.
+// real time by the pacer, whose idle wait is SDL's wait for events.
 #include <SDL.h>
-#include <sys/stat.h>
 #if defined(__linux__)
 #include <unistd.h>
 #endif
@@ -24,6 +21,7 @@
 #include "hosts/window/host_audio.h"
 #include "hosts/window/host_keys.h"
 #include "hosts/window/host_measure.h"
+#include "hosts/window/pacer.h"
 #include "hosts/window/pending_input.h"
 #include "hosts/window/window_view.h"
 #include "machine/host.h"
@@ -32,10 +30,6 @@
 #include "machine/model.h"
 #include "machine/pacing.h"
 
-// The machine may run this far behind real time before it gives up catching
-// up (the host was stopped or too busy); it is never ahead by more than a ms.
-static const int64_t lag_limit_ns = 100 * ns_per_ms;
-static const int64_t max_sleep_ns = 1000 * ns_per_ms;
 // A warp of the host pointer comes back as motion; older motion is stale.
 static const int64_t warp_echo_ns = 100 * ns_per_ms;
 
@@ -44,10 +38,8 @@ static uint32_t frame[screen_width * screen_height];
 static int scale = 2;
 static int scale_asked;               // ZIRED_SCALE was given
 static int capture;                   // ZIRED_MOUSE_CAPTURE=1: relative motion
-static int64_t real_origin_ns;        // real time at machine time 0
-static int64_t last_poll_ns = -1;     // machine time at the end of the last poll
 static int host_dirty;                // the window needs drawing again (exposed, resized)
-static int pointer_seen;              // the driver's pointer has shown since the last frame
+static int session_over;              // Windows ends the session (end_of_session)
 static int last_x = -1, last_y = -1;  // the host pointer, in screen dots
 static int tab_down;                  // as the host's keyboard last said
 static int rel_rest_x, rel_rest_y;    // relative motion not yet a whole dot
@@ -198,14 +190,21 @@ static void pump_events() {
     while (SDL_PollEvent(&e)) handle_event(e);
 }
 
-// Input is taken at the first poll of each millisecond of machine time.
-static void take_input() {
-    int64_t now = machine_clock.now_ns;
-    live_script_run_due(now, "window");
-    if (ms_floor(now) <= last_poll_ns) return;
-    if (terminal_break_take()) pending_queue(pending_break);
-    pump_events();
-    if (pending_waiting()) pending_apply(ms_floor(now));
+// The pacer's idle wait: SDL's own, which the host's input, and a break
+// (break_wake.h), end early.
+static void wait_for_events(int ms) {
+    SDL_Event e;
+    int woken = SDL_WaitEventTimeout(&e, ms);
+    // The wait has just taken in whatever the host had.
+    last_pump_ns = real_ns();
+    if (woken) {
+        handle_event(e);
+        while (SDL_PollEvent(&e)) handle_event(e);
+    }
+}
+
+static void sleep_ns(int64_t ns) {
+    std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
 }
 
 // ---- The title ----------------------------------------------------------
@@ -225,93 +224,35 @@ static void show_title() {
 
 // ---- Pacing and frames -------------------------------------------------
 
-static void hold_to_real_time() {
-    int64_t ahead = machine_clock.now_ns + real_origin_ns - real_ns();
-    if (ahead > ns_per_ms) {
-        // Machine time never runs ahead of real time. The next poll sleeps
-        // again if one sleep was not enough.
-        if (ahead > max_sleep_ns) ahead = max_sleep_ns;
-        std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
-    } else if (ahead < -lag_limit_ns) {
-        // Too far behind to catch up without racing: real time is let go.
-        real_origin_ns += -ahead - lag_limit_ns;
-    }
-}
-
 static void present() {
     int64_t started = real_ns();
-    // A pointer hidden only for a moment of drawing between two frames is
-    // still shown, so that it does not flicker.
-    int shown = mouse_driver.show_count;
-    if (pointer_seen && shown < 0) mouse_driver.show_count = 0;
-    compose_frame(frame, 1);
-    mouse_driver.show_count = shown;
+    pacer_compose_frame(frame);
     int64_t composed = real_ns();
     // The surface is made anew after the window changed its size.
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface) show_frame_in_window(window, surface, frame, host_dirty);
-    machine_clock.frame_dirty = 0;
     host_dirty = 0;
-    pointer_seen = shown >= 0;
-    frame_presented();
     if (measuring) measure_frame(real_ns(), composed - started, real_ns() - started);
 }
 
 // A new frame at the retrace, when something on the screen has changed.
 static void present_if_due() {
-    if (mouse_driver.show_count >= 0) pointer_seen = 1;
-    int due = frame_due(last_poll_ns);
+    int due = pacer_frame_due();
     if (host_dirty || due) present();
 }
 
-static int64_t ms_ceil(int64_t ns) {
-    return ms_floor(ns + ns_per_ms - 1);
-}
-
-// Nothing changes: machine time moves on towards the next retrace (or the
-// timer's tick, or the script's next event) as real time reaches it, unless
-// input comes first. It stops just short of the millisecond of that input
-// (or event), so that the next poll is the first at that time and takes it.
-static void idle_skip() {
-    int64_t now = machine_clock.now_ns;
-    int64_t target = live_script_skip_limit(idle_step_limit());
-    // The sound device is let go after a silence, at a real time.
-    int64_t release = audio_release_due_ns();
-    if (release != INT64_MAX && release - real_origin_ns < target) {
-        target = release - real_origin_ns > now ? release - real_origin_ns : now;
-    }
-    while (window) {
-        int64_t real_machine = real_ns() - real_origin_ns;
-        if (pending_waiting() || terminal_break) {
-            int64_t at = ms_ceil(real_machine > now ? real_machine : now + 1);
-            if (at - 1 < target) target = at - 1;
-            break;
-        }
-        if (real_machine >= target) break;
-        int wait_ms = static_cast<int>((target - real_machine + ns_per_ms - 1) / ns_per_ms);
-        SDL_Event e;
-        int woken = SDL_WaitEventTimeout(&e, wait_ms);
-        // The wait has just taken in whatever the host had.
-        last_pump_ns = real_ns();
-        if (woken) {
-            handle_event(e);
-            while (SDL_PollEvent(&e)) handle_event(e);
-        }
-    }
-    if (target > now) machine_clock.now_ns = target;
-}
-
 static void window_poll() {
-    take_input();
+    if (session_over) return;
+    pacer_take_input();
     if (window) {
         if (shown_file.changes != title_changes) show_title();
-        hold_to_real_time();
+        pacer_hold_to_real_time();
         present_if_due();
         audio_check(real_ns());
     }
-    if (machine_idle()) idle_skip();
-    idle_poll_done();
-    last_poll_ns = machine_clock.now_ns;
+    // The sound device is let go after a silence, at a real time.
+    pacer_idle(audio_release_due_ns());
+    pacer_poll_done();
 }
 
 // ---- The window --------------------------------------------------------
@@ -352,6 +293,15 @@ static int pick_video_driver() {
     return 1;
 }
 #endif
+
+// Windows ends the session while the program sleeps in a poll, where its
+// state is whole: the break's handler runs now, keeping the unsaved work, as
+// the poll has no next one. The window is gone by then for the host: polls
+// return at once, and the end leaves SDL alone.
+static void end_of_session() {
+    session_over = 1;
+    machine_break_now();
+}
 
 static void window_first_wait() {
     measure_step("first wait", real_ns());
@@ -403,6 +353,7 @@ static void window_first_wait() {
     if (capture) SDL_SetRelativeMouseMode(SDL_TRUE);
     SDL_StartTextInput();
     break_wake_start();
+    session_end_watch(window, end_of_session);
     show_title();
     // The summary in the terminal asks for a confirmation that only the
     // window takes.
@@ -411,7 +362,7 @@ static void window_first_wait() {
         fflush(stdout);
     }
     console_to_stdout = 0;
-    real_origin_ns = real_ns() - machine_clock.now_ns;
+    pacer_open();
     present();
 }
 
@@ -449,11 +400,12 @@ static int window_finish(int status) {
     script_player_finish();
     if (measuring) measure_finish();
     recorder_finish(machine_clock.now_ns);
-    if (window) {
+    if (window && !session_over) {
         audio_stop();
         break_wake_stop();
         SDL_Quit();
         window = nullptr;
+        pacer_close();
     }
     return script_player_status(status);
 }
@@ -461,68 +413,16 @@ static int window_finish(int status) {
 const Host window_host = {window_poll, window_first_wait, window_pointer_moved, window_beeper,
                           window_finish};
 
-// The script's input goes into the recording as the user's would.
-static void record_script_input(const ScriptEvent& e) {
-    int64_t at = e.at_ns;
-    switch (e.action) {
-        case act_move:
-        case act_glide:
-            recorder_move(at, mouse_driver.x, mouse_driver.y);
-            break;
-        case act_press:
-        case act_release:
-            recorder_button(at, e.a, e.action == act_press);
-            break;
-        case act_key:
-            recorder_key(at, static_cast<uint16_t>(e.a));
-            break;
-        case act_hold:
-            recorder_hold_tab(at, e.a);
-            break;
-        case act_break:
-            recorder_break(at);
-            break;
-        case act_close:
-            recorder_close_button(at);
-            break;
-        default:
-            break;
-    }
-}
+static const PacerHost window_pacing = {"window",        1,          real_ns, sleep_ns,
+                                        wait_for_events, pump_events};
 
 // Takes the settings of a run: 0, or 2 after printing why it cannot start.
-int window_start(const char* script_path, const char* record_path, int argc, char** argv) {
+int window_start(const Settings& settings, int argc, char** argv) {
     measure_start(real_ns());
-    const char* s = getenv("ZIRED_SCALE");
-    if (s && *s) {
-        int n = atoi(s);
-        if (n < 1 || n > 8) {
-            fprintf(stderr, "zired: ZIRED_SCALE must be a whole number from 1 to 8\n");
-            return 2;
-        }
-        scale = n;
+    if (settings.scale) {
+        scale = static_cast<int>(settings.scale);
         scale_asked = 1;
     }
-    const char* c = getenv("ZIRED_MOUSE_CAPTURE");
-    capture = c && strcmp(c, "1") == 0;
-    const char* m = getenv("ZIRED_MEASURE");
-    measuring = m && strcmp(m, "1") == 0;
-    int loaded = script_player_load(script_path);
-    if (loaded != 0) return loaded;
-    live_script_start();
-    if (record_path && *record_path) {
-        struct stat played, recorded;
-        if (live_script_playing && stat(script_path, &played) == 0 &&
-            stat(record_path, &recorded) == 0 && played.st_dev == recorded.st_dev &&
-            played.st_ino == recorded.st_ino) {
-            fprintf(stderr, "zired: ZIRED_RECORD names the script that ZIRED_SCRIPT plays\n");
-            return 2;
-        }
-        if (recorder_open(record_path, argc, argv) != 0) {
-            fprintf(stderr, "zired: cannot write the recording %s\n", record_path);
-            return 2;
-        }
-        script_input_played = record_script_input;
-    }
-    return 0;
+    capture = settings.mouse_capture == 1;
+    return pacer_start(&window_pacing, settings, argc, argv);
 }

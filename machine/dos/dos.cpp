@@ -16,6 +16,16 @@
 
 enum { dos_write_count = 4 };
 
+// The ways of writing, the outcomes of an open and the longest name are the
+// host layer's own.
+static_assert(int(dos_replace) == int(host_replace) && int(dos_new_file) == int(host_new_file) &&
+                  int(dos_backup) == int(host_backup) && int(dos_backed_up) == int(host_backed_up),
+              "ways of writing");
+static_assert(int(dos_path_bytes) == int(host_path_bytes) &&
+                  int(dos_write_owner) == int(host_write_owner) &&
+                  int(dos_write_exists) == int(host_write_exists),
+              "outcomes and names");
+
 // A Shift_JIS name as the host's file system knows it: UTF-8 with "/". A
 // name that holds a byte of no Shift_JIS character has no host form.
 static int host_name(const char* name, char* out) {
@@ -23,6 +33,8 @@ static int host_name(const char* name, char* out) {
         errno = EILSEQ;
         return -1;
     }
+    // A Windows path written out in full ("\\?\C:\...") is taken as it is.
+    if (strncmp(out, "\\\\?\\", 4) == 0) return 0;
     for (char* p = out; *p; p++) {
         if (*p == '\\') *p = '/';
     }
@@ -69,6 +81,27 @@ int dos_file_protected(const char* name) {
     return host_name(name, path) == 0 && host_file_protected(path);
 }
 
+long long dos_file_bytes(const char* name) {
+    char path[host_path_bytes];
+    return host_name(name, path) == 0 ? host_file_bytes(path) : -1;
+}
+
+void dos_stored_name(const char* name, char* out, int size) {
+    snprintf(out, static_cast<size_t>(size), "%s", name);
+    // A path of the "\\?\" form is taken as it is written. A blank or a
+    // dot is never the second byte of a two-byte character.
+    if (!host_strips_trailing_dots() || strncmp(name, "\\\\?\\", 4) == 0) return;
+    int length = static_cast<int>(strlen(out));
+    int last = 0;
+    for (int i = 0; i < length; i++) {
+        if (out[i] == '\\' || out[i] == '/') last = i + 1;
+    }
+    int kept = length;
+    while (kept > last && (out[kept - 1] == '.' || out[kept - 1] == ' ')) kept--;
+    // "." and ".." are folders, not names to shorten.
+    if (kept > last) out[kept] = 0;
+}
+
 // The files being written whole, each with the stream the program writes.
 struct DosWrite {
     HostWrite host;
@@ -77,7 +110,8 @@ struct DosWrite {
 };
 static DosWrite dos_writes[dos_write_count];
 
-int dos_write_open(const char* name, const char* mode, int how, const char* like, FILE** stream) {
+int dos_write_open(const char* name, const char* mode, int how, const char* like, FILE** stream,
+                   long long size) {
     *stream = nullptr;
     char path[host_path_bytes], like_path[host_path_bytes];
     if (host_name(name, path) < 0) return dos_write_bad_name;
@@ -93,9 +127,7 @@ int dos_write_open(const char* name, const char* mode, int how, const char* like
         errno = EMFILE;
         return dos_write_cannot_create;
     }
-    int outcome =
-        host_write_open(&w->host, path, how == dos_new_file ? host_new_file : host_replace,
-                        like ? like_path : nullptr);
+    int outcome = host_write_open(&w->host, path, how, like ? like_path : nullptr, size);
     if (outcome != host_write_opened) return outcome;
     w->stream = w->host.stream;
     if (strcmp(mode, "wb") != 0) {

@@ -9,7 +9,9 @@
 #pragma once
 #include <cstdio>
 
-enum { host_path_bytes = 1024 };
+// The longest path, with its NUL: Linux's own limit, and on Windows far
+// beyond its old 260 characters.
+enum { host_path_bytes = 4096 };
 
 // What a name denotes, a link followed to the file it stands for.
 enum HostFileKind {
@@ -25,9 +27,19 @@ int host_file_kind(const char* path);
 // gives nullptr; the open itself never waits.
 FILE* host_open_read(const char* path);
 
-// 1 when the name is an existing file that this user may not write, so that
-// a write to it would be refused: checked before a backup is made for it.
+// The size of the regular file the name stands for, links followed; -1 when
+// there is none.
+long long host_file_bytes(const char* path);
+
+// 1 when the name is an existing file that may not be written, so that a
+// write to it would be refused: checked before a backup is made for it. A
+// file whose mode gives no one the right to write it is read-only for every
+// user, root too.
 int host_file_protected(const char* path);
+
+// 1 when the host drops dots and blanks at the end of a file's name when it
+// stores it (Windows: "t.ptn." is stored as t.ptn).
+int host_strips_trailing_dots();
 
 // 0, or -1 when the name could not be removed.
 int host_remove(const char* path);
@@ -36,23 +48,42 @@ int host_remove(const char* path);
 // a name of its own beside the target, created new, and renames it over the
 // target only once everything is written and on the disk, so that a failure
 // or a crash leaves the old file or the new one, whole. The target keeps
-// what the user set on it: its protection is honoured (a file this user may
-// not write is refused), its mode is kept and never widened, its owner and
-// group are kept, and a link stays a link to the file it names. Where the
-// temporary file cannot be made or cannot keep the owner, the target itself
-// is written in place. A character device (a full disk's /dev/full) is
-// written in place; any other special file is refused.
+// what the user set on it: its protection is honoured (a file that may not
+// be written is refused), its mode is kept and never widened, its owner and
+// group are kept (a file whose owner or group a new file cannot take is
+// refused), and a link stays a link to the file it names; a link in a
+// sticky folder that anyone may write is followed only when this user or
+// the folder's owner made it. A character device (a full disk's /dev/full)
+// is written in place; any other special file is refused.
+//
+// The target itself is written in place only once its backup is on the
+// disk (host_backed_up, added to host_replace by the caller that made it):
+// when it has several names (hard links), which then all see the new text,
+// and when its folder refuses new files. It is first grown to the size
+// given, so that a full disk fails before a byte of the old text is
+// overwritten. A full disk, a quota or too many open files never lead to an
+// in-place write: nothing changes then.
+//
+// host_backup writes the backup name itself, never what a link there names:
+// a link is replaced by the new file, a read-only file is left as it is, and
+// a folder, FIFO, socket or device there is refused. Where the folder takes
+// no new file, an existing backup of one name is written in place.
 //
 // host_new_file creates the name itself and never takes an existing file.
-enum HostWriteHow { host_replace = 0, host_new_file = 1 };
+//
+// Each save first removes the temporary files that killed saves of this
+// user left in the folder; a running save holds a lock on its own.
+enum HostWriteHow { host_replace = 0, host_new_file = 1, host_backup = 2 };
+enum { host_write_how_mask = 3, host_backed_up = 8 };
 
 enum HostWriteOutcome {
     host_write_opened = 1,
     host_write_cannot_create = 0,  // no such folder, no room for a file there
     host_write_is_directory = -1,  // the name is a directory
-    host_write_protected = -2,     // the file is there and this user may not write it
+    host_write_protected = -2,     // the file is there and may not be written
     host_write_special = -3,       // a FIFO, socket or block device
     host_write_exists = -4,        // host_new_file, and the name is taken
+    host_write_owner = -6,         // a new file could not take the file's owner or group
 };
 
 struct HostWrite {
@@ -62,6 +93,7 @@ struct HostWrite {
     int how;                       // HostWriteHow
     int in_place;                  // 1 when the target itself is written
     int mode_limit;                // permission bits the file may not go beyond, or -1
+    long long size;                // the bytes that will be written, or -1
 };
 
 // A host that keeps the files of one folder and no others (the page, which
@@ -80,12 +112,15 @@ int host_folder_keeps(const char* path);
 // those of the file it copies, and a new one its owner and group too where
 // they can be set; where its group cannot be, that group's permissions fall
 // to those of all other users); a new file without one gets the host's
-// default for new files. On any outcome but host_write_opened nothing on
-// disk has changed, and errno tells the host's reason.
-int host_write_open(HostWrite* w, const char* path, int how, const char* like = nullptr);
+// default for new files. size is what will be written, which an in-place
+// write reserves first (-1 when it is not known: no in-place write then). On
+// any outcome but host_write_opened nothing on disk has changed, and errno
+// tells the host's reason.
+int host_write_open(HostWrite* w, const char* path, int how, const char* like = nullptr,
+                    long long size = -1);
 // Closes the stream. With keep 1 and everything written and flushed to the
 // disk, the file takes its place and the result is 1. Otherwise the result
 // is 0 and no temporary file is left: a replaced target keeps its old
 // content, a new file is removed again (a file written in place may be
-// damaged; w->in_place says so).
+// damaged; w->in_place says so, and its backup is on the disk).
 int host_write_close(HostWrite* w, int keep);

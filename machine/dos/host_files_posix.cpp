@@ -1,5 +1,7 @@
 // The host file layer on a POSIX system.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
@@ -14,6 +16,8 @@
 enum { link_hop_limit = 32, temp_name_tries = 100, temp_name_letters = 6 };
 
 static const char temp_letters[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+static const char temp_prefix[] = "ZIRED-";
+static const char temp_suffix[] = ".$$$";
 
 int host_file_kind(const char* path) {
     struct stat st;
@@ -40,9 +44,25 @@ FILE* host_open_read(const char* path) {
     return file;
 }
 
+long long host_file_bytes(const char* path) {
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+// No write bit at all: read-only for every user. The kernel would let root
+// write it; the mode is what the user set, and it holds for root too.
+static int read_only_mode(const struct stat& st) {
+    return (st.st_mode & 0222) == 0;
+}
+
 int host_file_protected(const char* path) {
     struct stat st;
     if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    if (read_only_mode(st)) {
+        errno = EACCES;
+        return 1;
+    }
     // Opening without truncating changes nothing, and asks the file system
     // itself (modes, ACLs, a read-only mount) rather than guessing.
     int fd = open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -51,12 +71,44 @@ int host_file_protected(const char* path) {
     return 0;
 }
 
+int host_strips_trailing_dots() {
+    return 0;
+}
+
 int host_remove(const char* path) {
     return remove(path) == 0 ? 0 : -1;
 }
 
+// The folder that holds path ("." for a bare name).
+static void folder_of(const char* path, char* folder) {
+    const char* slash = strrchr(path, '/');
+    if (!slash) {
+        strcpy(folder, ".");
+        return;
+    }
+    size_t n = slash == path ? 1 : static_cast<size_t>(slash - path);
+    memcpy(folder, path, n);
+    folder[n] = 0;
+}
+
+// The kernel's rule for links in a shared folder: in a sticky folder that
+// anyone may write, a link is followed only when this user or the folder's
+// owner made it, so that no one can plant a link there that leads another
+// user's save to a file of theirs. A host that does not enforce it itself
+// must not be stepped around by following links by hand.
+static int link_may_be_followed(const char* link_path, const struct stat& link) {
+    char folder[host_path_bytes];
+    folder_of(link_path, folder);
+    struct stat f;
+    if (stat(folder, &f) != 0) return 0;
+    if (!(f.st_mode & S_ISVTX) || !(f.st_mode & S_IWOTH)) return 1;
+    return link.st_uid == geteuid() || link.st_uid == f.st_uid;
+}
+
+enum { link_refused = -2 };
+
 // The file that a write to path reaches: links followed, a relative link
-// taken from the folder that holds it. 0, or -1 with errno.
+// taken from the folder that holds it. 0, -1 with errno, or link_refused.
 static int true_name(const char* path, char* out) {
     if (strlen(path) + 1 > host_path_bytes) {
         errno = ENAMETOOLONG;
@@ -69,6 +121,10 @@ static int true_name(const char* path, char* out) {
         if (hops == link_hop_limit) {
             errno = ELOOP;
             return -1;
+        }
+        if (!link_may_be_followed(out, st)) {
+            errno = EACCES;
+            return link_refused;
         }
         char link[host_path_bytes];
         ssize_t n = readlink(out, link, sizeof link - 1);
@@ -101,9 +157,53 @@ static unsigned long long next_temp_number() {
     return temp_state;
 }
 
+// "ZIRED-" and six of the letters, then ".$$$": a temporary file's name.
+static int is_temp_name(const char* name) {
+    if (strncmp(name, temp_prefix, sizeof temp_prefix - 1) != 0) return 0;
+    const char* letters = name + sizeof temp_prefix - 1;
+    for (int i = 0; i < temp_name_letters; i++) {
+        if (!letters[i] || !strchr(temp_letters, letters[i])) return 0;
+    }
+    return strcmp(letters + temp_name_letters, temp_suffix) == 0;
+}
+
+// Removes what killed saves of this user left in the folder: temporary
+// files that no running save holds. A save holds the lock on its own from
+// the moment it is made; one that is removed before it could take the lock
+// finds it gone and takes another name.
+static void sweep_stale_temps(const char* target) {
+    char folder[host_path_bytes];
+    folder_of(target, folder);
+    DIR* dir = opendir(folder);
+    if (!dir) return;
+    int folder_fd = dirfd(dir);
+    uid_t me = geteuid();
+    while (struct dirent* entry = readdir(dir)) {
+        if (!is_temp_name(entry->d_name)) continue;
+        struct stat found, held, still;
+        if (fstatat(folder_fd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(found.st_mode) || found.st_uid != me) {
+            continue;
+        }
+        int fd = openat(folder_fd, entry->d_name,
+                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (fstat(fd, &held) == 0 && held.st_ino == found.st_ino && held.st_dev == found.st_dev &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            fstatat(folder_fd, entry->d_name, &still, AT_SYMLINK_NOFOLLOW) == 0 &&
+            still.st_ino == held.st_ino && still.st_dev == held.st_dev) {
+            unlinkat(folder_fd, entry->d_name, 0);
+        }
+        close(fd);
+    }
+    closedir(dir);
+}
+
 // A new file of a name of its own in the target's folder, created only if
-// the name is free and never through a link. The descriptor, or -1.
+// the name is free and never through a link, and locked while it is
+// written. The descriptor, or -1.
 static int create_temp(HostWrite* w, mode_t mode) {
+    sweep_stale_temps(w->target);
     const char* slash = strrchr(w->target, '/');
     int folder = slash ? static_cast<int>(slash - w->target + 1) : 0;
     for (int attempt = 0; attempt < temp_name_tries; attempt++) {
@@ -114,14 +214,24 @@ static int create_temp(HostWrite* w, mode_t mode) {
             number /= 32;
         }
         letters[temp_name_letters] = 0;
-        int n = snprintf(w->temp, host_path_bytes, "%.*sZIRED-%s.$$$", folder, w->target, letters);
+        int n = snprintf(w->temp, host_path_bytes, "%.*s%s%s%s", folder, w->target, temp_prefix,
+                         letters, temp_suffix);
         if (n < 0 || n >= host_path_bytes) {
             errno = ENAMETOOLONG;
             break;
         }
         int fd = open(w->temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) break;
+        if (fd < 0) {
+            if (errno != EEXIST) break;
+            continue;
+        }
+        // A sweep that came between the create and the lock holds it, or
+        // has removed it already. A file system without locks keeps it
+        // unlocked, and a sweep cannot lock it either.
+        struct stat st;
+        int locked = flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (locked && fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        close(fd);
     }
     w->temp[0] = 0;
     return -1;
@@ -129,21 +239,30 @@ static int create_temp(HostWrite* w, mode_t mode) {
 
 static void drop_temp(HostWrite* w, int fd) {
     int why = errno;
-    close(fd);
     unlink(w->temp);
+    close(fd);
     w->temp[0] = 0;
     errno = why;
 }
 
-// The temporary file as the target was: the same owner and group (where
-// this process may set them) and the same mode, narrowed by the limit.
+// Group rights that fall to those of all other users: for a file whose
+// group could not be kept, so that it is never open to more users.
+static mode_t group_as_others(mode_t mode) {
+    return (mode & ~static_cast<mode_t>(070)) | (mode & ((mode & 07) << 3));
+}
+
+// The temporary file as the target was: the same owner and group and the
+// same mode, narrowed by the limit. 0 when the owner cannot be kept (the
+// file is another user's); a group this process may not give (one the user
+// is not in) becomes the user's own, with the rights of all other users.
 static int take_over_target(int fd, const struct stat& target, mode_t mode) {
     struct stat made;
     if (fstat(fd, &made) != 0) return 0;
-    if (made.st_uid != target.st_uid || made.st_gid != target.st_gid) {
-        uid_t uid = made.st_uid == target.st_uid ? static_cast<uid_t>(-1) : target.st_uid;
-        gid_t gid = made.st_gid == target.st_gid ? static_cast<gid_t>(-1) : target.st_gid;
-        if (fchown(fd, uid, gid) != 0) return 0;
+    if (made.st_uid != target.st_uid) {
+        if (fchown(fd, target.st_uid, target.st_gid) != 0) return 0;
+    } else if (made.st_gid != target.st_gid &&
+               fchown(fd, static_cast<uid_t>(-1), target.st_gid) != 0) {
+        mode = group_as_others(mode);
     }
     // After the owner, since a change of owner clears the set-id bits.
     return fchmod(fd, mode) == 0;
@@ -179,13 +298,13 @@ static void make_like(int fd) {
     mode_t mode = made.st_mode & 0777;
     if (made.st_gid != like_file.st_gid &&
         fchown(fd, static_cast<uid_t>(-1), like_file.st_gid) != 0) {
-        mode = (mode & ~static_cast<mode_t>(070)) | (mode & ((mode & 07) << 3));
+        mode = group_as_others(mode);
     }
     if (mode != (made.st_mode & 0777)) fchmod(fd, mode);
 }
 
-// A name that does not exist yet: a temporary file beside it, renamed to
-// it at the end.
+// A name that does not exist yet, or a backup name whose link goes: a
+// temporary file beside it, renamed to it at the end.
 static int open_for_new_target(HostWrite* w) {
     mode_t mode = w->mode_limit >= 0 ? static_cast<mode_t>(w->mode_limit) : 0666;
     int fd = create_temp(w, mode);
@@ -194,49 +313,140 @@ static int open_for_new_target(HostWrite* w) {
     return open_stream(w, fd);
 }
 
-static int open_for_existing_target(HostWrite* w, const struct stat& st) {
+// A folder that refuses new files: a permission or a read-only refusal, not
+// a lack of room or of descriptors.
+static int folder_refuses(int why) {
+    return why == EACCES || why == EPERM || why == EROFS;
+}
+
+// The target itself, grown first to the size of the new text (holes of a
+// sparse file filled too), so that a full disk or a quota fails here,
+// before a byte of the old text is overwritten.
+static int reserve(int fd, long long size, long long old_size) {
+    int failed = posix_fallocate(fd, 0, size);
+    if (failed != EOPNOTSUPP && failed != ENOSYS && failed != EINVAL) return failed;
+    // A file system that cannot reserve: the new end written out, as zeros
+    // that the text then covers.
+    static const char zeros[4096] = {};
+    for (long long at = old_size; at < size;) {
+        size_t n = size - at < static_cast<long long>(sizeof zeros) ? static_cast<size_t>(size - at)
+                                                                    : sizeof zeros;
+        ssize_t put = pwrite(fd, zeros, n, at);
+        if (put <= 0) {
+            int why = put < 0 ? errno : ENOSPC;
+            // Back to its old length: not a byte of the text has been touched.
+            int restored = ftruncate(fd, old_size);
+            static_cast<void>(restored);
+            return why;
+        }
+        at += put;
+    }
+    return 0;
+}
+
+static int open_in_place(HostWrite* w, int fd, mode_t mode, const struct stat& opened) {
+    int failed = w->size < 0   ? EINVAL
+                 : w->size > 0 ? reserve(fd, w->size, static_cast<long long>(opened.st_size))
+                               : 0;
+    if (failed) {
+        close(fd);
+        errno = failed;
+        return host_write_cannot_create;
+    }
+    if (mode != (opened.st_mode & 07777)) fchmod(fd, mode);
+    w->in_place = 1;
+    return open_stream(w, fd);
+}
+
+// The target open for writing (without truncating: that only asks whether
+// it may be written), or why not.
+static int open_target(HostWrite* w, const struct stat& st, int* fd, struct stat* opened) {
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
         return host_write_is_directory;
     }
-    if (S_ISCHR(st.st_mode)) {
+    if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) {
+        errno = ENXIO;
+        return host_write_special;
+    }
+    if (S_ISREG(st.st_mode) && read_only_mode(st)) {
+        errno = EACCES;
+        return host_write_protected;
+    }
+    *fd = open(w->target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (*fd < 0)
+        return S_ISREG(st.st_mode) || errno == EACCES ? host_write_protected
+                                                      : host_write_cannot_create;
+    if (fstat(*fd, opened) != 0 || (opened->st_mode & S_IFMT) != (st.st_mode & S_IFMT)) {
+        close(*fd);
+        errno = ENXIO;
+        return host_write_special;
+    }
+    fcntl(*fd, F_SETFL, fcntl(*fd, F_GETFL) & ~O_NONBLOCK);
+    return host_write_opened;
+}
+
+static int open_for_existing_target(HostWrite* w, const struct stat& st, int backed_up) {
+    int fd;
+    struct stat opened;
+    int outcome = open_target(w, st, &fd, &opened);
+    if (outcome != host_write_opened) return outcome;
+    if (S_ISCHR(opened.st_mode)) {
         // A device has no content to keep and cannot be replaced.
-        int fd = open(w->target, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return errno == EACCES ? host_write_protected : host_write_cannot_create;
         w->in_place = 1;
         return open_stream(w, fd);
     }
-    if (!S_ISREG(st.st_mode)) {
-        errno = ENXIO;
-        return host_write_special;
-    }
-    // The target's own protection decides: a file this user may not open
-    // for writing is not replaced either.
-    int fd = open(w->target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return host_write_protected;
-    struct stat opened;
-    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        close(fd);
-        errno = ENXIO;
-        return host_write_special;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     mode_t mode = opened.st_mode & 07777;
     if (w->mode_limit >= 0) mode &= static_cast<mode_t>(w->mode_limit);
+    // Every name of a file of several links is to see the saved text.
+    if (backed_up && opened.st_nlink > 1) return open_in_place(w, fd, mode, opened);
     int temp = create_temp(w, 0600);
-    if (temp >= 0) {
-        if (take_over_target(temp, opened, mode)) {
-            close(fd);
-            return open_stream(w, temp);
-        }
-        drop_temp(w, temp);
+    if (temp < 0) {
+        int why = errno;
+        if (backed_up && folder_refuses(why)) return open_in_place(w, fd, mode, opened);
+        close(fd);
+        errno = why;
+        return host_write_cannot_create;
     }
-    // No temporary file that could stand in for the target: the target
-    // itself, from its start; what is left of the old text beyond the new
-    // goes at the end.
-    if (w->mode_limit >= 0 && mode != (opened.st_mode & 07777)) fchmod(fd, mode);
-    w->in_place = 1;
-    return open_stream(w, fd);
+    close(fd);
+    if (!take_over_target(temp, opened, mode)) {
+        drop_temp(w, temp);
+        return host_write_owner;
+    }
+    return open_stream(w, temp);
+}
+
+static int open_for_backup(HostWrite* w) {
+    struct stat st;
+    if (lstat(w->target, &st) != 0) {
+        return errno == ENOENT ? open_for_new_target(w) : host_write_cannot_create;
+    }
+    // A link at the backup name is replaced, never written through.
+    if (S_ISLNK(st.st_mode)) return open_for_new_target(w);
+    if (S_ISCHR(st.st_mode)) {
+        errno = ENXIO;
+        return host_write_special;
+    }
+    int fd;
+    struct stat opened;
+    int outcome = open_target(w, st, &fd, &opened);
+    if (outcome != host_write_opened) return outcome;
+    mode_t mode = w->mode_limit >= 0 ? static_cast<mode_t>(w->mode_limit) : 0666;
+    int temp = create_temp(w, mode);
+    if (temp >= 0) {
+        close(fd);
+        make_like(temp);
+        return open_stream(w, temp);
+    }
+    // The pattern file is still whole while its backup is written in place;
+    // another name of the backup's file is never written through.
+    int why = errno;
+    if (folder_refuses(why) && opened.st_nlink == 1) {
+        return open_in_place(w, fd, (opened.st_mode & 07777) & mode, opened);
+    }
+    close(fd);
+    errno = why;
+    return host_write_cannot_create;
 }
 
 static int open_new_file(HostWrite* w, const char* path) {
@@ -252,23 +462,34 @@ static int open_new_file(HostWrite* w, const char* path) {
     return open_stream(w, fd);
 }
 
-int host_write_open(HostWrite* w, const char* path, int how, const char* like) {
+int host_write_open(HostWrite* w, const char* path, int how, const char* like, long long size) {
     w->stream = nullptr;
     w->target[0] = 0;
     w->temp[0] = 0;
-    w->how = how;
+    w->how = how & host_write_how_mask;
     w->in_place = 0;
     w->mode_limit = -1;
+    w->size = size;
     if (!host_folder_keeps(path)) {
         errno = EACCES;
         return host_write_cannot_create;
     }
     like_given = like && stat(like, &like_file) == 0;
     if (like_given) w->mode_limit = static_cast<int>(like_file.st_mode & 0777);
+    if (w->how == host_new_file) return open_new_file(w, path);
+    if (w->how == host_backup) {
+        if (strlen(path) + 1 > host_path_bytes) {
+            errno = ENAMETOOLONG;
+            return host_write_cannot_create;
+        }
+        strcpy(w->target, path);
+        return open_for_backup(w);
+    }
+    int found = true_name(path, w->target);
+    if (found == link_refused) return host_write_protected;
+    if (found != 0) return host_write_cannot_create;
     struct stat st;
-    if (how == host_new_file) return open_new_file(w, path);
-    if (true_name(path, w->target) != 0) return host_write_cannot_create;
-    if (stat(w->target, &st) == 0) return open_for_existing_target(w, st);
+    if (stat(w->target, &st) == 0) return open_for_existing_target(w, st, how & host_backed_up);
     if (errno != ENOENT) return host_write_cannot_create;
     return open_for_new_target(w);
 }
@@ -276,14 +497,7 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like) {
 // The folder's entry of a renamed or new file is on the disk too.
 static void sync_folder(const char* path) {
     char folder[host_path_bytes];
-    const char* slash = strrchr(path, '/');
-    if (slash) {
-        size_t n = slash == path ? 1 : static_cast<size_t>(slash - path);
-        memcpy(folder, path, n);
-        folder[n] = 0;
-    } else {
-        strcpy(folder, ".");
-    }
+    folder_of(path, folder);
     int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
@@ -301,18 +515,21 @@ int host_write_close(HostWrite* w, int keep) {
         if (w->in_place) written = ftruncate(fd, ftello(file)) == 0;
         if (written) written = fsync(fd) == 0;
     }
-    written &= fclose(file) == 0;
     int placed = written && keep;
-    if (w->in_place) return placed;
-    const char* made = w->how == host_new_file ? w->target : w->temp;
-    if (placed && w->how == host_replace) placed = rename(w->temp, w->target) == 0;
-    if (!placed) {
-        int why = errno;
-        unlink(made);
-        errno = why;
-    } else {
-        sync_folder(w->target);
+    if (!w->in_place) {
+        // Renamed while it is still open, and so locked: no sweep can take
+        // it on the way.
+        const char* made = w->how == host_new_file ? w->target : w->temp;
+        if (placed && w->how != host_new_file) placed = rename(w->temp, w->target) == 0;
+        if (!placed) {
+            int why = errno;
+            unlink(made);
+            errno = why;
+        }
     }
+    int closed = fclose(file) == 0;
+    if (w->in_place) placed &= closed;
+    if (placed && !w->in_place) sync_folder(w->target);
     w->temp[0] = 0;
     return placed;
 }

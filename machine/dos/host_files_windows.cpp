@@ -44,17 +44,27 @@ static int drive_letter(const char* name) {
     return c >= 'a' && c <= 'z' && name[1] == ':';
 }
 
+// "\\?\C:\..." or "\\?\UNC\server\...": a path of a disk written out in
+// full, which the system takes as it is.
+static int long_disk_path(const char* path) {
+    if (strncmp(path, "\\\\?\\", 4) != 0) return 0;
+    const char* rest = path + 4;
+    return (drive_letter(rest) && rest[2] == '\\') || _strnicmp(rest, "UNC\\", 4) == 0;
+}
+
 int windows_names_device(const char* path) {
-    if ((path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/') &&
+    int long_form = long_disk_path(path);
+    if (!long_form && (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/') &&
         (path[2] == '.' || path[2] == '?')) {
         return 1;
     }
-    const char* last = drive_letter(path) ? path + 2 : path;
-    for (const char* p = last; *p; p++) {
-        if (*p == '\\' || *p == '/') last = p + 1;
-        // "set.ptn:more" is a stream inside set.ptn, not a file of its own.
-        if (*p == ':') return 1;
+    const char* last = path;
+    for (const char* p = path; *p; p++) {
+        if (*p == '\\' || (*p == '/' && !long_form)) last = p + 1;
     }
+    if (last == path && drive_letter(path)) last = path + 2;
+    // "set.ptn:more" is a stream inside set.ptn, not a file of its own.
+    if (strchr(last, ':')) return 1;
     // The device is the part before the first "."; blanks before it do not count.
     int length = 0;
     while (last[length] && last[length] != '.') length++;
@@ -75,6 +85,8 @@ int windows_path(const char* path, wchar_t* out, int out_size) {
         errno = EILSEQ;
         return -1;
     }
+    // The system takes a path of the "\\?\" form as it is, "/" and all.
+    if (long_disk_path(path)) return 0;
     for (wchar_t* p = out; *p; p++) {
         if (*p == L'/') *p = L'\\';
     }
@@ -174,6 +186,22 @@ int host_file_protected(const char* path) {
     return 1;
 }
 
+long long host_file_bytes(const char* path) {
+    wchar_t wide[wide_path_size], target[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return -1;
+    if (windows_true_path(wide, target, wide_path_size) != 0) return -1;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(target, GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return -1;
+    }
+    return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+int host_strips_trailing_dots() {
+    return 1;
+}
+
 int host_remove(const char* path) {
     wchar_t wide[wide_path_size];
     if (windows_path(path, wide, wide_path_size) != 0) return -1;
@@ -209,15 +237,53 @@ static unsigned long long next_temp_number() {
     return temp_state;
 }
 
+// The folder part of a path, up to and with its last separator: its length.
+static int folder_length(const wchar_t* path) {
+    int folder = 0;
+    for (int i = 0; path[i]; i++) {
+        if (path[i] == L'\\' || path[i] == L'/' || (i == 1 && path[i] == L':')) folder = i + 1;
+    }
+    return folder;
+}
+
+// "ZIRED-" and six of the letters, then ".$$$": a temporary file's name.
+static int is_temp_name(const wchar_t* name) {
+    if (wcsncmp(name, L"ZIRED-", 6) != 0) return 0;
+    for (int i = 6; i < 6 + temp_name_letters; i++) {
+        if (name[i] > 0x7F || !name[i] || !strchr(temp_letters, static_cast<char>(name[i]))) {
+            return 0;
+        }
+    }
+    return wcscmp(name + 6 + temp_name_letters, L".$$$") == 0;
+}
+
+// Removes what killed saves left in the folder: a running save keeps its
+// temporary file open, and an open file cannot be deleted, so only those
+// that no save holds go.
+static void sweep_stale_temps(const wchar_t* target) {
+    int folder = folder_length(target);
+    wchar_t pattern[wide_path_size], found[wide_path_size];
+    if (swprintf(pattern, wide_path_size, L"%.*lsZIRED-??????.$$$", folder, target) <= 0) return;
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(pattern, &entry);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+            !is_temp_name(entry.cFileName)) {
+            continue;
+        }
+        if (swprintf(found, wide_path_size, L"%.*ls%ls", folder, target, entry.cFileName) > 0) {
+            DeleteFileW(found);
+        }
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+}
+
 // A new file of a name of its own in the target's folder, created only if
 // the name is free: its stream, or nullptr (errno says why).
 static FILE* create_temp(const wchar_t* target, wchar_t* temp) {
-    int folder = 0;
-    for (int i = 0; target[i]; i++) {
-        if (target[i] == L'\\' || target[i] == L'/' || (i == 1 && target[i] == L':')) {
-            folder = i + 1;
-        }
-    }
+    sweep_stale_temps(target);
+    int folder = folder_length(target);
     for (int attempt = 0; attempt < temp_name_tries; attempt++) {
         wchar_t letters[temp_name_letters + 1];
         unsigned long long number = next_temp_number();
@@ -237,21 +303,59 @@ static FILE* create_temp(const wchar_t* target, wchar_t* temp) {
     return nullptr;
 }
 
-int host_write_open(HostWrite* w, const char* path, int how, const char*) {
+// The number of names the file has; 1 when it cannot be told.
+static DWORD link_count(const wchar_t* path) {
+    HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    BY_HANDLE_FILE_INFORMATION info;
+    DWORD links = GetFileInformationByHandle(file, &info) ? info.nNumberOfLinks : 1;
+    CloseHandle(file);
+    return links;
+}
+
+// The target itself, first grown to the size of the new text, so that a
+// full disk fails before a byte of the old text is overwritten.
+static int open_in_place(HostWrite* w, const wchar_t* target) {
+    if (w->size < 0) {
+        errno = EINVAL;
+        return host_write_cannot_create;
+    }
+    int fd = _wopen(target, _O_WRONLY | _O_BINARY);
+    if (fd < 0) return host_write_cannot_create;
+    long long old_size = _filelengthi64(fd);
+    if (old_size >= 0 && w->size > old_size && _chsize_s(fd, w->size) != 0) {
+        int why = errno;
+        _chsize_s(fd, old_size);
+        _close(fd);
+        errno = why;
+        return host_write_cannot_create;
+    }
+    w->stream = _fdopen(fd, "wb");
+    if (!w->stream) {
+        _close(fd);
+        return host_write_cannot_create;
+    }
+    w->in_place = 1;
+    return host_write_opened;
+}
+
+int host_write_open(HostWrite* w, const char* path, int how, const char*, long long size) {
     w->stream = nullptr;
     w->target[0] = 0;
     w->temp[0] = 0;
-    w->how = how;
+    w->how = how & host_write_how_mask;
     w->in_place = 0;
     // Windows files have no mode bits: a new file takes its folder's rights.
     w->mode_limit = -1;
+    w->size = size;
     if (windows_names_device(path)) {
         errno = EACCES;
         return host_write_special;
     }
     wchar_t wide[wide_path_size], target[wide_path_size];
     if (windows_path(path, wide, wide_path_size) != 0) return host_write_cannot_create;
-    if (how == host_new_file) {
+    if (w->how == host_new_file) {
         if (to_utf8(wide, w->target, host_path_bytes) != 0) return host_write_cannot_create;
         w->stream = create_new(wide);
         if (w->stream) return host_write_opened;
@@ -262,41 +366,49 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*) {
         }
         return host_write_exists;
     }
-    if (windows_true_path(wide, target, wide_path_size) != 0) {
+    // A backup is written to its own name: a link there is replaced, never
+    // followed.
+    DWORD attributes = GetFileAttributesW(wide);
+    int link = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    if (w->how == host_backup) {
+        if (static_cast<int>(wcslen(wide)) + 1 > wide_path_size) return host_write_cannot_create;
+        wcscpy(target, wide);
+    } else if (windows_true_path(wide, target, wide_path_size) != 0) {
         errno = ENOENT;
         return host_write_cannot_create;
     }
     if (to_utf8(target, w->target, host_path_bytes) != 0) return host_write_cannot_create;
-    DWORD attributes = GetFileAttributesW(target);
+    if (w->how != host_backup || !link) attributes = GetFileAttributesW(target);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         errno = EISDIR;
         return host_write_is_directory;
     }
-    int exists = attributes != INVALID_FILE_ATTRIBUTES;
+    int exists = attributes != INVALID_FILE_ATTRIBUTES && !(w->how == host_backup && link);
     // The target's own protection decides: the read-only attribute, or a
     // file this user may not open for writing, is not replaced either.
     if (exists && protected_file(target)) {
         errno = EACCES;
         return host_write_protected;
     }
+    int backed_up = w->how == host_replace && (how & host_backed_up);
+    DWORD links = exists ? link_count(target) : 1;
+    // Every name of a file of several links is to see the saved text.
+    if (backed_up && links > 1) return open_in_place(w, target);
     wchar_t temp[wide_path_size];
     w->stream = create_temp(target, temp);
     if (w->stream) {
         to_utf8(temp, w->temp, host_path_bytes);
         return host_write_opened;
     }
-    if (!exists) return host_write_cannot_create;
-    // A folder that takes no new file: the target itself, from its start;
-    // what is left of the old text beyond the new goes at the close.
-    int fd = _wopen(target, _O_WRONLY | _O_BINARY);
-    if (fd < 0) return host_write_cannot_create;
-    w->stream = _fdopen(fd, "wb");
-    if (!w->stream) {
-        _close(fd);
-        return host_write_cannot_create;
+    // Only a folder that takes no new file lets the file be written in
+    // place: the pattern file once its backup is on the disk, a backup of
+    // one name at any time. Never for a full disk.
+    int why = errno;
+    if (exists && why == EACCES && links == 1 && (backed_up || w->how == host_backup)) {
+        return open_in_place(w, target);
     }
-    w->in_place = 1;
-    return host_write_opened;
+    errno = why;
+    return host_write_cannot_create;
 }
 
 int host_write_close(HostWrite* w, int keep) {
@@ -314,11 +426,11 @@ int host_write_close(HostWrite* w, int keep) {
     wchar_t target[wide_path_size], temp[wide_path_size];
     if (MultiByteToWideChar(CP_UTF8, 0, w->target, -1, target, wide_path_size) <= 0) return 0;
     const wchar_t* made = target;
-    if (w->how == host_replace) {
+    if (w->how != host_new_file) {
         if (MultiByteToWideChar(CP_UTF8, 0, w->temp, -1, temp, wide_path_size) <= 0) return 0;
         made = temp;
     }
-    if (placed && w->how == host_replace) {
+    if (placed && w->how != host_new_file) {
         // The new version keeps what the user set on the old one.
         DWORD old = GetFileAttributesW(target);
         if (old != INVALID_FILE_ATTRIBUTES) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -117,16 +118,26 @@ TEST_F(FilesOnDisk, TheBackupIsADosTextCopy) {
 TEST_F(FilesOnDisk, NothingToCopyMakesNoBackup) {
     fs::create_directory("folder.ptn");
     write_bytes("set.bak", "kept");
-    const std::string long_name = std::string(76, 'n');
-    write_bytes(long_name.c_str(), "long");
-    for (const char* name : {"none.ptn", "folder.ptn", "set.bak", long_name.c_str(), "/dev/null"}) {
-        EXPECT_EQ(make_backup(name), 0) << name;
+    for (const char* name : {"none.ptn", "folder.ptn", "set.bak", "/dev/null"}) {
+        EXPECT_EQ(make_backup(name), backup_not_needed) << name;
     }
     EXPECT_EQ(read_bytes("set.bak"), "kept");
     EXPECT_FALSE(fs::exists("none.bak"));
     EXPECT_FALSE(fs::exists("folder.bak"));
     EXPECT_FALSE(fs::exists("/dev/null.bak"));
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+}
+
+// A backup's name is as long as the host lets a name be, not as long as the
+// dialog's field: it fails only where the host itself refuses the name.
+TEST_F(FilesOnDisk, ALongNameHasItsBackupWhereTheHostTakesIt) {
+    const std::string fits(251, 'n'), too_long(252, 'n');
+    write_bytes(fits.c_str(), "long");
+    write_bytes(too_long.c_str(), "long");
+    EXPECT_EQ(make_backup(fits.c_str()), backup_made);
+    EXPECT_EQ(read_bytes((fits + ".bak").c_str()), "long");
+    EXPECT_EQ(make_backup(too_long.c_str()), backup_failed);
+    EXPECT_STREQ(backup_failure(), strerror(ENAMETOOLONG));
 }
 
 }  // namespace

@@ -211,14 +211,19 @@ TEST_F(PatternFile, ReadsWhatTheSectionsHold) {
          1,
          {},
          unchanged,
-         {{problem_unknown_keyword, 1}}},
+         {{problem_unknown_keyword, 1}, {problem_no_section, 1}}},
         {"a keyword in other letter case",
          ".Palette\n 3, 1, 2, 3\n/\n",
          1,
          {},
          unchanged,
-         {{problem_unknown_keyword, 1}}},
-        {"a keyword without its dot", "palette\n 3, 1, 2, 3\n/\n", 1, {}, unchanged, {}},
+         {{problem_unknown_keyword, 1}, {problem_no_section, 1}}},
+        {"a keyword without its dot",
+         "palette\n 3, 1, 2, 3\n/\n",
+         1,
+         {},
+         unchanged,
+         {{problem_no_section, 1}}},
         {"a keyword line of 200 characters",
          "." + std::string(200, 'x') + "\n" + p3,
          1,
@@ -264,7 +269,14 @@ TEST_F(PatternFile, ReadsWhatTheSectionsHold) {
          1,
          {},
          "0123456789ABCDEF0123456789A5",
-         {}},
+         // Each row of the three characters that no slot takes is passed over.
+         [] {
+             std::vector<std::pair<int, int>> stray;
+             for (int line = 2 + 27 * 33; line < 2 + 30 * 33; line++) {
+                 if ((line - 2) % 33 != 32) stray.push_back({problem_stray_row, line});
+             }
+             return stray;
+         }()},
         {"characters without and with several empty lines between them",
          ".bitdata\n" + rows('1') + rows('2') + "\n\n\n" + rows('3') + "/\n",
          1,
@@ -284,7 +296,7 @@ TEST_F(PatternFile, ReadsWhatTheSectionsHold) {
          {},
          "1" + unchanged.substr(1),
          {{problem_cut_short, 35}}},
-        {"no sections at all", "nothing here\n", 1, {}, unchanged, {}},
+        {"no sections at all", "nothing here\n", 1, {}, unchanged, {{problem_no_section, 1}}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -451,7 +463,7 @@ TEST_F(PatternFile, EachOutcomeIsShownAndAcknowledged) {
         {"saved", "set.ptn", false, "set.ptnに記録しました（何か押してね）", true},
         {"no such folder", "none/set.ptn", false,
          "セーブファイルがオープンできない！（何か押してね）", false},
-        {"a folder", "folder", false, "セーブファイルに書き込めない！（何か押してね）", false},
+        {"a folder", "folder", false, "セーブファイルがオープンできない！（何か押してね）", false},
         {"a full disk", "/dev/full", false, "セーブファイルに書き込めない！（何か押してね）",
          false},
         {"loaded", "set.ptn", true, "set.ptnから読み込みました（何か押してね）", true},
@@ -538,7 +550,7 @@ TEST_F(PatternFile, AFailedSaveLeavesTheFileAndItsBackup) {
     write_pattern_file();
     {
         DiskLimit full(10000);
-        EXPECT_EQ(make_backup(save_path), 0);
+        EXPECT_EQ(make_backup(save_path), backup_failed);
     }
     EXPECT_EQ(read_bytes("set.bak"), bak);
     EXPECT_EQ(files(), (std::vector<std::string>{"set.bak", "set.ptn"}));

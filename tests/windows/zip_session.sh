@@ -39,6 +39,11 @@ for exe in zired.exe ptntool.exe; do
     esac
   done
 done
+# Paths longer than 260 characters are taken where Windows allows them.
+for exe in zired.exe ptntool.exe; do
+  grep -aq '<longPathAware xmlns="[^"]*">true</longPathAware>' "$exe" ||
+    fail "$exe does not declare itself long path aware"
+done
 cp vodad.ptn original.ptn
 
 cat > session.zs <<'ZS'

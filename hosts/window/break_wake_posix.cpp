@@ -1,13 +1,10 @@
 // The pipe from the terminal's signal handler to SDL's event queue.
-#include "hosts/window/break_wake.h"
-
 #include <SDL.h>
-
-#include "machine/pacing.h"
-
-#if defined(__linux__)
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "hosts/window/break_wake.h"
+#include "machine/pacing.h"
 
 static int wake_pipe[2] = {-1, -1};
 static SDL_Thread* waiter;
@@ -52,7 +49,5 @@ void break_wake_stop() {
     SDL_WaitThread(waiter, nullptr);
     waiter = nullptr;
 }
-#else
-void break_wake_start() {}
-void break_wake_stop() {}
-#endif
+
+void session_end_watch(SDL_Window*, void (*)()) {}

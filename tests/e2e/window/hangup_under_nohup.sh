@@ -1,0 +1,30 @@
+# A hangup that was ignored when the editor started (nohup) stays ignored:
+# the editor in its window, with a dot painted by its script, lives on
+# through SIGHUP without breaking, and then leaves and saves as usual.
+set -u
+cp "$FIXTURES/editor/two_colours.ptn" vodad.ptn
+printf 'key enter\nwait 1500\nclick left 195 195\n' > paint.zs
+ZIRED_SCRIPT=paint.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS nohup "$ZIRED" > stdout.txt 2> stderr.txt &
+pid=$!
+fail() { echo "$1"; echo "--- stderr"; cat stderr.txt; kill -KILL $pid 2> /dev/null; exit 1; }
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ZireD' | head -1)
+[ -n "$window" ] || fail "the window did not open"
+# The script's 1.7 s of machine time pass in real time in the window.
+sleep 3
+kill -HUP $pid
+sleep 1
+kill -0 $pid 2> /dev/null || fail "SIGHUP under nohup ended the editor"
+[ -f vodad.sav ] && fail "SIGHUP under nohup broke the editor: vodad.sav was written"
+# Leave (yes), save (yes), and acknowledge the message that it was saved.
+xdotool mousemove --window "$window" 300 300
+for key in Escape Return Return Return; do
+  xdotool key $key
+  sleep 0.3
+done
+for i in $(seq 1 100); do kill -0 $pid 2> /dev/null && sleep 0.1; done
+kill -0 $pid 2> /dev/null && fail "the editor did not leave within 10 s"
+wait $pid || fail "the editor ended with status $?"
+cmp -s vodad.bak "$FIXTURES/editor/two_colours.ptn" || fail "the save made no backup of the file"
+cmp -s vodad.ptn vodad.bak && fail "vodad.ptn was not saved with the painted dot"
+exit 0
