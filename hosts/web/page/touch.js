@@ -220,7 +220,9 @@ function down(e) {
   startAudio();
   keyboard.focus({ preventScroll: true });
   for (const l of listeners) l('touch');
-  box.setPointerCapture(e.pointerId);
+  // The stroke stays the screen's when it leaves it; a pointer the browser
+  // did not make has nothing to capture.
+  try { box.setPointerCapture(e.pointerId); } catch (err) { /* not a live pointer */ }
   if (e.pointerType === 'pen') {
     finishClick();
     penButtons(e);
