@@ -2,7 +2,8 @@
 // scripts played in the page against the native headless run, a session of
 // real input events against the native replay of its recording, Japanese
 // text through the input method, and the folder across a reload, an upload
-// and a download.
+// and a download. touch.js, viewports.js and offline.js hold the page by
+// touch and pen, on every viewport and offline.
 //
 //   node run.js [TEST...]     (from scripts/test-web, after scripts/build-web)
 //
@@ -70,10 +71,11 @@ let browser, base;
 
 const pages = [];
 
-async function openPage(query) {
+// A viewport of a phone or a tablet also emulates its touch screen.
+async function openPage(query, viewport = { width: 1300, height: 900 }) {
   const page = await browser.newPage();
   pages.push(page);
-  await page.setViewport({ width: 1300, height: 900 });
+  await page.setViewport(viewport);
   page.on('pageerror', (e) => console.log('page error: ' + e.message + ' ' + e.stack));
   if (process.env.ZIRED_WEB_DEBUG) page.on('console', (m) => console.log('console: ' + m.text()));
   await page.goto(base + '/index.html?' + query);
@@ -508,6 +510,12 @@ tests.refused_lock = async () => {
   if ((await leaveAndSave(page))['vodad.ptn'].equals(original)) throw new Error('the click did not paint');
 };
 
+// The tests of the page by touch and pen, offline and on every viewport
+// share the helpers above.
+const shared = { root, base: () => base, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
+  runEnded, nativeRun, filesOf };
+for (const more of ['./touch', './offline', './viewports']) Object.assign(tests, require(more)(shared));
+
 async function main() {
   const chosen = process.argv.slice(2);
   const dir = testSite();
@@ -519,7 +527,8 @@ async function main() {
   // The folder's first visit is seen by the first page of a fresh profile.
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
     'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
-    'replacing_asks'];
+    'replacing_asks', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
+    'viewports', 'start_errors', 'offline'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();
