@@ -67,7 +67,7 @@ function filesOf(dir) {
 
 // ---- The page -----------------------------------------------------------------
 
-let browser, base;
+let browser, base, served;
 
 const pages = [];
 
@@ -512,13 +512,14 @@ tests.refused_lock = async () => {
 
 // The tests of the page by touch and pen, offline and on every viewport
 // share the helpers above.
-const shared = { root, base: () => base, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
+const shared = { root, served: () => served, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
   runEnded, nativeRun, filesOf };
 for (const more of ['./touch', './offline', './viewports']) Object.assign(tests, require(more)(shared));
 
 async function main() {
   const chosen = process.argv.slice(2);
   const dir = testSite();
+  served = dir;
   const server = await serve(dir);
   base = 'http://127.0.0.1:' + server.address().port;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-chromium-'));
@@ -528,7 +529,7 @@ async function main() {
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
     'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
     'replacing_asks', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
-    'viewports', 'start_errors', 'offline'];
+    'viewports', 'start_errors', 'installable', 'offline', 'new_build'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();
