@@ -3,7 +3,7 @@
 // real input events against the native replay of its recording, Japanese
 // text through the input method, and the folder across a reload, an upload
 // and a download. touch.js, viewports.js and offline.js hold the page by
-// touch and pen, on every viewport and offline.
+// touch and pen, on every viewport and offline; serve_web.js the server.
 //
 //   node run.js [TEST...]     (from scripts/test-web, after scripts/build-web)
 //
@@ -514,7 +514,7 @@ tests.refused_lock = async () => {
 // share the helpers above.
 const shared = { root, served: () => served, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
   runEnded, nativeRun, filesOf };
-for (const more of ['./touch', './offline', './viewports']) Object.assign(tests, require(more)(shared));
+for (const more of ['./touch', './offline', './viewports', './serve_web']) Object.assign(tests, require(more)(shared));
 
 async function main() {
   const chosen = process.argv.slice(2);
@@ -529,7 +529,7 @@ async function main() {
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
     'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
     'replacing_asks', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
-    'viewports', 'start_errors', 'installable', 'offline', 'new_build'];
+    'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();
