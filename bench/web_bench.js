@@ -205,9 +205,11 @@ async function main() {
     .reduce((sum, n) => sum + (fs.existsSync(path.join(site, 'examples', n)) ? gzipped('examples/' + n) : 0), 0);
   const clicks = taken.map((p) => p.ms);
   const clickMedian = median(clicks), clickWorst = Math.max(...clicks);
+  const clickDrawn = median(taken.map((p) => p.drawnMs));
   const retraces = Math.max(...taken.map((p) => p.retraces));
   const tapMs = tapped.map((p) => p.ms);
   const tapMedian = median(tapMs), tapWorst = Math.max(...tapMs);
+  const tapDrawn = median(tapped.map((p) => p.drawnMs));
   const tapRetraces = Math.max(...tapped.map((p) => p.retraces));
   const firstMedian = median(firsts);
   const mark = (ok) => (ok ? 'met' : 'missed');
@@ -223,8 +225,8 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
 | A first visit through \`scripts/serve-web\`, to the first frame and the whole build kept for offline use | ${kb(visit.bytes)} KB in ${visit.answers} answers (${visit.full} files, the rest "not modified") | about the gzipped transfer above, the page's own files and the example set | ${mark(visit.bytes <= (wasm + js + page_files + examples) * 1.1)} |
 | Navigation to the first frame (median of ${firsts.length} loads) | ${firstMedian.toFixed(0)} ms (${firsts.map((v) => v.toFixed(0)).join(', ')}) | at most 1.5 s | ${mark(firstMedian <= 1500)} |
 | Idle CPU of the page in the editor over ${idleSeconds} s | ${idleRenderer.toFixed(2)} % of a core for the page's renderer, of which its main thread ${mainThread.toFixed(2)} % and scripts and the program ${script.toFixed(2)} %; ${wakeups.toFixed(1)} wakeups a second (all of Chromium's processes: ${idleAll.toFixed(2)} %) | at most 1 % | ${mark(idleRenderer <= 1)} |
-| A click to the frame that shows its dot (${clicks.length} clicks) | ${clickMedian.toFixed(1)} ms median, ${clickWorst.toFixed(1)} ms worst (${(clickWorst / frameMs).toFixed(1)} frames of 60 Hz); at most ${retraces} retrace(s) of machine time | at most 2 frames | ${mark(clickWorst <= 2 * frameMs)} |
-| A tap to the frame that shows its dot (${tapMs.length} taps, a tablet's 1024 x 768 touch screen) | ${tapMedian.toFixed(1)} ms median, ${tapWorst.toFixed(1)} ms worst (${(tapWorst / frameMs).toFixed(1)} frames of 60 Hz); at most ${tapRetraces} retrace(s) of machine time | at most 2 frames | ${mark(tapWorst <= 2 * frameMs)} |
+| A click to the frame that shows its dot (${clicks.length} clicks) | ${clickMedian.toFixed(1)} ms median (${clickDrawn.toFixed(1)} ms of it to the canvas), ${clickWorst.toFixed(1)} ms worst (${(clickWorst / frameMs).toFixed(1)} frames of 60 Hz); at most ${retraces} retrace(s) of machine time | at most 2 frames | ${mark(clickWorst <= 2 * frameMs)} |
+| A tap to the frame that shows its dot (${tapMs.length} taps, a tablet's 1024 x 768 touch screen) | ${tapMedian.toFixed(1)} ms median (${tapDrawn.toFixed(1)} ms of it to the canvas), ${tapWorst.toFixed(1)} ms worst (${(tapWorst / frameMs).toFixed(1)} frames of 60 Hz); at most ${tapRetraces} retrace(s) of machine time | at most 2 frames | ${mark(tapWorst <= 2 * frameMs)} |
 
 - The transfer is what a browser fetches for the program; the example set
   (${kb(examples)} KB gzipped) comes once, on the first visit.
@@ -246,7 +248,11 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
 - A click is timed from the browser's mouse event to the first paint after
   the frame that changed the dot went into the canvas; a tap from the
   touch event that ends it (until the finger lifts, moves or rests, a touch
-  may still become a stroke or the right button) to the same paint.`);
+  may still become a stroke or the right button) to the same paint. "To
+  the canvas" is the part until the frame is in the canvas, the program's
+  own; the rest is the browser's wait for its next paint, which here
+  comes at once after a click and only at the browser's next frame after
+  a tap.`);
 }
 
 main().catch((e) => {
