@@ -5,8 +5,8 @@
 
 #include "display/pages.h"
 #include "display/planar.h"
-#include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "editor/redraws.h"
 #include "editor/regions.h"
 #include "input/mouse.h"
 

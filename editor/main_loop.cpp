@@ -5,20 +5,17 @@
 #include "editor/main_loop.h"
 
 #include "display/text_layer.h"
-#include "editor/editor_screen.h"
 #include "editor/handlers.h"
 #include "editor/pattern_store.h"
+#include "editor/redraws.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
+#include "editor/tool_table.h"
 #include "files/acknowledge.h"
-#include "files/file_names.h"
-#include "files/file_selector.h"
-#include "files/pattern_file.h"
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
-#include "startup/shutdown.h"
 #include "tools/tool_interaction.h"
 #include "tools/tools.h"
 
@@ -28,15 +25,16 @@ enum {
     key_esc = 27,
     button_left = 0,
     button_right = 1,
-    // The loop's "nothing shown" marks: a dot outside the canvas, no tool,
-    // no character.
-    no_dot = 33,
-    no_tool = 17,
-    no_char = 29,
+    // The loop's "nothing shown" marks: a dot outside the canvas, no
+    // character.
+    no_dot = char_side + 1,
+    no_char = char_slot_count + 1,
     // The coordinate display after a tool, which writes it itself: reprinted
     // at the next pass, inside the canvas or not.
     dot_unknown = -1,
 };
+// No tool named on the status line.
+static const int no_tool = tool_count + 1;
 
 struct LoopState {
     int running;
@@ -46,95 +44,10 @@ struct LoopState {
 };
 static LoopState loop;
 
-// The tool table: what a tool does with the left and with the right button.
-// The exit tool has no action; run_tool ends the editor for it.
-typedef void (*ToolAction)(int button);
-struct ToolRow {
-    ToolAction on_left, on_right;
-};
-
-static void line_tool(int button) {
-    run_shape_tool(shape_line, button);
-}
-static void frame_tool(int button) {
-    run_shape_tool(shape_frame, button);
-}
-static void box_tool(int button) {
-    run_shape_tool(shape_filled_box, button);
-}
-static void undo_tool(int) {
-    undo_redo();
-}
-static void copy_character_tool(int) {
-    copy_character();
-}
-static void copy_region_tool(int) {
-    copy_region();
-}
-static void erase_tool(int) {
-    erase_character();
-}
-static void mask_tool(int) {
-    toggle_color_masks();
-}
-static void replace_tool(int) {
-    replace_color();
-}
-static void load_dialog(int) {
-    open_file_selector(selector_load);
-}
-static void save_dialog(int) {
-    open_file_selector(selector_save);
-}
-
-// A file message may be acknowledged with a press that is still down when
-// the tool returns; the main loop would take it for a new press of the tool
-// and read or write the file again.
-static void end_file_operation() {
-    wait_buttons_released();
-    dos_key_flush();
-}
-
-// The load tool's right button reads load_path with its palette, whatever
-// the start-up options were.
-static void load_direct(int) {
-    load_pattern_file();
-    refresh_all();
-    end_file_operation();
-}
-
-// The save tool's right button keeps the previous file as .bak and writes,
-// whether or not there was a previous file. 1 when the file was written.
-static int save_file() {
-    keep_backup(save_path);
-    return write_pattern_file();
-}
-static void save_direct(int) {
-    save_file();
-    end_file_operation();
-}
-
-static const ToolRow tool_table[tool_count] = {
-    {line_tool, line_tool},
-    {run_circle_tool, run_circle_tool},
-    {frame_tool, frame_tool},
-    {box_tool, box_tool},
-    {run_fill_tool, run_fill_tool},
-    {shift_vertical, shift_vertical},
-    {shift_horizontal, shift_horizontal},
-    {rotate_quarter, rotate_quarter},
-    {undo_tool, undo_tool},
-    {copy_character_tool, copy_region_tool},
-    {erase_tool, erase_tool},
-    {mask_tool, mask_tool},
-    {replace_tool, replace_tool},
-    {load_dialog, load_direct},
-    {save_dialog, save_direct},
-    {nullptr, nullptr},
-};
-
 int run_tool(int x, int y, int button) {
     int t = tool_at(x, y);
+    // The last row of the panel may have cells without a tool.
+    if (t >= tool_count) return 1;
     clear_status_line();
     // The button stays lit while its tool runs.
     toggle_tool_highlight(t);
@@ -265,14 +178,14 @@ static void update_coordinates() {
 }
 
 // The status line names the cell of an area under the pointer, from that
-// area's table of texts, and is cleared once when the pointer leaves it;
-// *last is the cell named, or none.
+// area's texts, and is cleared once when the pointer leaves it; *last is the
+// cell named, or none. A cell past the area's count holds nothing to name.
 static void update_hover_text(const ScreenRect& area, int (*cell_at)(int, int),
-                              const char (*texts)[name_field_bytes], int none, int* last) {
-    if (pointer_in(area)) {
-        int n = cell_at(mouse_x, mouse_y);
+                              const char* (*text_of)(int), int count, int none, int* last) {
+    int n = pointer_in(area) ? cell_at(mouse_x, mouse_y) : count;
+    if (n < count) {
         if (n == *last) return;
-        show_status_line(texts[n]);
+        show_status_line(text_of(n));
         *last = n;
     } else if (*last < none) {
         *last = none;
@@ -280,10 +193,19 @@ static void update_hover_text(const ScreenRect& area, int (*cell_at)(int, int),
     }
 }
 
+static const char* tool_hover_text(int tool) {
+    return tool_texts[tool_table[tool].hover];
+}
+static const char* char_name(int slot) {
+    return char_names[slot];
+}
+
 // The tool panel names its tools, the character selector its characters.
 static void update_hover_texts() {
-    update_hover_text(tool_area, tool_at, tool_texts, no_tool, &loop.last_hover_tool);
-    update_hover_text(selector_area, selector_slot_at, char_names, no_char, &loop.last_hover_char);
+    update_hover_text(tool_area, tool_at, tool_hover_text, tool_count, no_tool,
+                      &loop.last_hover_tool);
+    update_hover_text(selector_area, selector_slot_at, char_name, char_slot_count, no_char,
+                      &loop.last_hover_char);
 }
 
 // One input a pass: the left button, else the right, else one key (the keys
@@ -323,7 +245,7 @@ static int offer_save() {
     wait_buttons_released();
     int k = ask_question(sjis("セーブしますか？(YES-> 左 NO-> 右)"));
     if (!left_button() && k != key_enter) return 1;
-    if (save_file()) return 1;
+    if (backup_and_save()) return 1;
     end_file_operation();
     toggle_tool_highlight(exit_tool);
     return 0;
@@ -343,5 +265,4 @@ void main_loop() {
         // The messages took the status line: the hover texts come back.
         loop = {1, dot_unknown, dot_unknown, no_tool, no_char};
     }
-    shutdown();
 }

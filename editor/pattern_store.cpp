@@ -48,35 +48,14 @@ static const char* const char_name_texts[char_slot_count] = {
     "作業用",
 };
 
-static const char* const tool_text_texts[16] = {
-    "直線を引きます(L/R)",
-    "円を描きます(L/R)",
-    "枠を描きます(L/R)",
-    "塗りつぶし箱を描きます(L/R)",
-    "領域の塗りつぶしを行います(L/R)",
-    "上下に1ドットシフトします(L/R)",
-    "左右に1ドットシフトします(L/R)",
-    "左右に90度回転します(L/R)",
-    "アンドゥ・リドゥを行います",
-    "コピーを行います(L/R)",
-    "キャラクタを消去します",
-    "パレットにマスクをかけます",
-    "色の置換を行います",
-    "ファイルから読み込みます(L/R)",
-    "ファイルへ書き出します(L/R)",
-    "ZireDを終了します",
-};
-
 char char_names[char_slot_count][name_field_bytes];
-char tool_texts[16][name_field_bytes];
 
-// The tables are Shift_JIS; their texts are written here as UTF-8 and
+// The names are Shift_JIS; their texts are written here as UTF-8 and
 // converted once, before the program starts.
-static const int tables_ready = [] {
+static const int names_ready = [] {
     for (int i = 0; i < char_slot_count; i++) {
         utf8_to_sjis(char_name_texts[i], char_names[i], name_field_bytes);
     }
-    for (int i = 0; i < 16; i++) utf8_to_sjis(tool_text_texts[i], tool_texts[i], name_field_bytes);
     return 1;
 }();
 
@@ -90,13 +69,3 @@ uint8_t color_mask[16];
 
 char load_path[path_field_bytes] = "vodad.ptn";
 char save_path[path_field_bytes] = "vodad.ptn";
-char program_dir[program_dir_bytes];
-int16_t mickey_ratio = 8;
-int16_t warp_speed = 2;
-int16_t intro_enabled = 0;
-int16_t background_enabled = 0;
-uint8_t* far_work_block;
-
-int16_t mouse_x, mouse_y;
-
-GridPoint point_list[point_list_size];

@@ -1,7 +1,6 @@
-// The pattern store: the document being edited, the fixed name tables, the
-// editing state, the start-up settings, the last mouse reading and the tools'
-// work area. Plain module-level data that lives for the whole run; every part
-// of the program reads and writes it directly.
+// The pattern store: the document being edited, the names of its characters
+// and the editing state. Plain module-level data that lives for the whole run;
+// every part of the program above it reads and writes it directly.
 #pragma once
 #include <cstdint>
 
@@ -14,8 +13,6 @@ enum {
     undo_slot = 28,        // undo_image as a slot number
     name_field_bytes = 40,
     path_field_bytes = 80,
-    program_dir_bytes = 256,
-    point_list_size = 1024,
 };
 
 // Dot (x, y) of an image is byte x * 32 + y: the image is stored column by column.
@@ -38,9 +35,8 @@ inline CharImage& undo_image() {
     return pattern_set.char_images[undo_slot];
 }
 
-// Shift_JIS texts in NUL-filled fields.
+// The characters' names, Shift_JIS in NUL-filled fields.
 extern char char_names[char_slot_count][name_field_bytes];
-extern char tool_texts[16][name_field_bytes];
 
 // Editing state.
 extern int16_t current_char;    // 0..27
@@ -50,22 +46,7 @@ extern int16_t save_count;      // characters written to the file, 1..27
 extern int16_t undo_char;       // slot that undo_image belongs to, or -1
 extern int16_t stroke_color;    // -1 none, 0..15 a free-hand stroke, 16 a run of shifts
 extern uint8_t color_mask[16];  // 1 = dots of that colour are protected
-
-// Start-up settings.
+// The file the load tool reads and the file a save writes, set by the start-up
+// and changed by the file selector.
 extern char load_path[path_field_bytes];
 extern char save_path[path_field_bytes];
-extern char program_dir[program_dir_bytes];
-extern int16_t mickey_ratio;
-extern int16_t warp_speed;
-extern int16_t intro_enabled;
-extern int16_t background_enabled;
-extern uint8_t* far_work_block;
-
-// The last mouse reading.
-extern int16_t mouse_x, mouse_y;
-
-// The tools' work area of canvas cells.
-struct GridPoint {
-    int16_t x, y;
-};
-extern GridPoint point_list[point_list_size];

@@ -21,14 +21,13 @@ enum {
     thumbnail_left = 369,
     thumbnail_top = 21,
 
-    // The tool panel: two rows of eight 32 x 32 buttons.
-    tool_count = 16,
+    // The tool panel: rows of eight 32 x 32 buttons, as many as the tool
+    // table has rows.
     tool_cell = 33,
     tool_columns = 8,
     tool_left = 368,
     tool_top = 168,
     tool_side = 32,
-    exit_tool = 15,
 
     // The colour panel: two rows of eight boxes of 16 x 16 dots.
     color_count = 16,
@@ -53,7 +52,6 @@ constexpr ScreenRect canvas_area = {32, 20, 351, 339};
 constexpr ScreenRect canvas_outline = {32, 20, 352, 340};
 constexpr ScreenRect selector_area = {368, 20, 598, 151};
 constexpr ScreenRect selector_outline = {367, 19, 600, 153};
-constexpr ScreenRect tool_area = {368, 168, 631, 233};
 constexpr ScreenRect color_area = {368, 244, 495, 275};
 constexpr ScreenRect color_outline = {367, 243, 496, 276};
 constexpr ScreenRect draw_swatch_outline = {506, 243, 540, 276};
@@ -68,6 +66,13 @@ constexpr ScreenRect slider_rows[3] = {
     {384, 324, 511, 339},
 };
 constexpr ScreenRect whole_screen = {0, 0, 639, 399};
+
+// The tool panel of count buttons: whole rows of tool_columns cells.
+constexpr ScreenRect tool_panel_area(int count) {
+    int rows = (count + tool_columns - 1) / tool_columns;
+    return {tool_left, tool_top, tool_left + tool_cell * tool_columns - 1,
+            tool_top + tool_cell * rows - 1};
+}
 
 // Cells under a pointer position that lies in the region's area.
 inline int canvas_dot_x(int mx) {

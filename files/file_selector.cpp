@@ -10,8 +10,8 @@
 #include "display/pages.h"
 #include "display/planar.h"
 #include "display/text_layer.h"
-#include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "editor/redraws.h"
 #include "editor/status_line.h"
 #include "files/acknowledge.h"
 #include "files/file_names.h"
@@ -39,6 +39,9 @@ enum {
     light = 7,
     body = 15,
 };
+
+char program_dir[program_dir_bytes];
+uint8_t* far_work_block;
 
 struct DialogLine {
     int16_t x1, y1, x2, y2;

@@ -1,9 +1,17 @@
 // The file selector: a small dialog in which the name of the pattern file to
-// load (mode 13) or save (mode 14) is typed. Called by the main loop's tool
-// dispatch on a left click on the load or the save tool.
+// load or save is typed. Called by the main loop's tool dispatch on a left
+// click on the load or the save tool.
 #pragma once
+#include <cstdint>
 
-enum { selector_load = 13, selector_save = 14 };
+enum SelectorMode { selector_load, selector_save };
+
+enum { program_dir_bytes = 256 };
+// Set by the start-up before the editor runs: the program's directory, which
+// the dialog shows, and the work block that the start-up reserves, at whose
+// start the dialog keeps the graphics under it.
+extern char program_dir[program_dir_bytes];
+extern uint8_t* far_work_block;
 
 // What one attempt came to: a cancel, a refused name, or a load or save that
 // was carried out (also one that failed to open its file).

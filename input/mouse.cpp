@@ -2,11 +2,13 @@
 #include "input/mouse.h"
 
 #include "display/line_walk.h"
-#include "editor/pattern_store.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
 
 int mouse_dialect = dialect_nec;
+int16_t mouse_x, mouse_y;
+int16_t mickey_ratio = 8;
+int16_t warp_speed = 2;
 
 static MouseRegs driver_call(int function, int cx = 0, int dx = 0) {
     MouseRegs r = {function, 0, cx, dx};

@@ -1,9 +1,17 @@
 // The pointer and the keys as the program uses them, on the mouse driver of
 // INT 33h in either of its dialects.
 #pragma once
+#include <cstdint>
 
 enum MouseDialect { dialect_microsoft, dialect_nec };
 extern int mouse_dialect;
+
+// The last pointer reading, which the program's region tests look at.
+extern int16_t mouse_x, mouse_y;
+// The pointer's settings, which the start-up takes from -m and -g: the
+// driver's mickey ratio (its sensitivity) and the step of a glide in dots.
+extern int16_t mickey_ratio;
+extern int16_t warp_speed;
 
 int mouse_init();          // 1 when a driver answers
 int check_mouse_driver();  // 1, or 0 without a driver

@@ -11,9 +11,13 @@
 #include "files/file_names.h"
 #include "files/pattern_file.h"
 #include "formats/sjis.h"
+#include "input/mouse.h"
 #include "machine/machine.h"
 
 enum { save_count_default = file_char_count };
+
+int16_t intro_enabled = 0;
+int16_t background_enabled = 0;
 
 // Bytes of the character that starts at text: a two-byte Shift_JIS
 // character is never cut in two.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "editor/pattern_store.h"
+#include "files/file_selector.h"
 
 // A file name of an option has to leave room in its 80-byte field for the
 // four bytes of ".ptn" or ".bak" and the NUL.
@@ -30,7 +31,13 @@ enum OptionOutcome {
     option_long_version,  // --version
 };
 
-// The directory part of the program file's path, with its last separator.
+// The switches of -t and -e: the splash and the intro after the confirmation,
+// the background picture behind the editor screen.
+extern int16_t intro_enabled;
+extern int16_t background_enabled;
+
+// The directory part of the program file's path, with its last separator,
+// into program_dir.
 void take_program_dir(const char* program_path);
 // The defaults of the file names and the two flags.
 void set_option_defaults(StartupOptions* options);

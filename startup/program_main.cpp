@@ -2,11 +2,12 @@
 // words in Shift_JIS.
 #include "editor/main_loop.h"
 #include "machine/machine.h"
+#include "startup/shutdown.h"
 #include "startup/start_editor.h"
 
 int program_main(int argc, char** argv) {
     if (!start_editor(argc, argv)) return 1;
-    // The main loop ends in the shutdown.
     main_loop();
+    shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "display/pages.h"
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
+#include "files/file_selector.h"
 #include "files/recovery_copy.h"
 #include "input/mouse.h"
 #include "kit/kit.h"

@@ -11,6 +11,8 @@
 
 enum { committed = -1 };
 
+GridPoint point_list[point_list_size];
+
 // Visits cells in one mode, counting what it records in point_list.
 struct GridVisit {
     int mode;

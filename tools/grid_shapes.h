@@ -2,6 +2,15 @@
 // their cells and record them in point_list, giving the count; in commit
 // mode they paint them with commit_dot, giving -1.
 #pragma once
+#include <cstdint>
+
+// A canvas cell.
+struct GridPoint {
+    int16_t x, y;
+};
+enum { point_list_size = 1024 };
+// The cells the last preview marked, in the order it marked them.
+extern GridPoint point_list[point_list_size];
 
 enum RasterMode { raster_preview = 0, raster_commit = 1 };
 enum RectKind { rect_frame = 0, rect_box = 1 };

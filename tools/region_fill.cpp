@@ -9,6 +9,7 @@
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
+#include "tools/grid_shapes.h"
 #include "tools/tool_interaction.h"
 #include "tools/tools.h"
 

@@ -5,8 +5,8 @@
 // whole run shares one undo snapshot.
 #include <cstring>
 
-#include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "editor/redraws.h"
 #include "tools/tools.h"
 
 enum { button_left = 0, shift_group = 16, last_dot = char_side - 1 };

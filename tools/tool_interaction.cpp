@@ -8,9 +8,9 @@
 #include "display/pages.h"
 #include "display/planar.h"
 #include "display/text_layer.h"
-#include "editor/editor_screen.h"
 #include "editor/handlers.h"
 #include "editor/pattern_store.h"
+#include "editor/redraws.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
 #include "input/mouse.h"
@@ -22,7 +22,7 @@ enum {
     // Retraces between two swaps while Tab is held.
     tab_swap_frames = 5,
     // wait_tool_click's "nothing shown yet": no character has this number.
-    no_char_shown = 29,
+    no_char_shown = char_slot_count + 1,
     // The pick grid of the colour panel starts one dot left of and above the
     // drawn boxes.
     color_pick_left = 367,

@@ -2,8 +2,8 @@
 // slot, undo_char; undo exchanges the two, so that the next undo brings back
 // what this one took away. Nothing is prompted, the pointer stays where it is
 // and the cursor stays shown.
-#include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "editor/redraws.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "tools/tools.h"

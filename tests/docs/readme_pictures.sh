@@ -18,7 +18,7 @@ for f in "$work"/*.png; do
 done
 [ "$(ls "$work" | wc -l)" = "$(ls "$SRC"/docs/*.png | wc -l)" ] || { echo "docs/ holds other pictures"; failed=1; }
 # Every tool's hover text, as the program holds it, is in the README's table.
-sed -n '/tool_text_texts\[16\] = {/,/^};/p' "$SRC/editor/pattern_store.cpp" | sed -n 's/^ *"\(.*\)",$/\1/p' > "$work/texts.txt"
+sed -n '/tool_text_texts\[tool_text_count\] = {/,/^};/p' "$SRC/editor/tool_table.cpp" | sed -n 's/^ *"\(.*\)",$/\1/p' > "$work/texts.txt"
 [ "$(wc -l < "$work/texts.txt")" = 16 ] || { echo "the tool texts were not found"; exit 1; }
 while IFS= read -r text; do
   grep -qF "| $text |" "$SRC/README.md" || { echo "the README's tool table lacks \"$text\""; failed=1; }

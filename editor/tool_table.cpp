@@ -1,19 +1,99 @@
-// The pictures of the tool buttons, drawn here as rows of "#" (a dot in
-// colour 7) and "." (nothing drawn) and turned into the button words when the
-// program is compiled.
+// The tool table, with the tools' hover texts and the pictures of their
+// buttons. The pictures are drawn here as rows of "#" (a dot in colour 7) and
+// "." (nothing drawn) and turned into the button words when the program is
+// compiled; the program keeps only the words.
+#include "editor/tool_table.h"
+
+#include <cassert>
+#include <iterator>
+
 #include "editor/tool_icons.h"
+#include "formats/sjis.h"
+#include "tools/tools.h"
+
+// The tools whose entries take a shape, or no button, as the table's actions.
+static void line_tool(int button) {
+    run_shape_tool(shape_line, button);
+}
+static void frame_tool(int button) {
+    run_shape_tool(shape_frame, button);
+}
+static void box_tool(int button) {
+    run_shape_tool(shape_filled_box, button);
+}
+static void undo_tool(int) {
+    undo_redo();
+}
+static void copy_character_tool(int) {
+    copy_character();
+}
+static void copy_region_tool(int) {
+    copy_region();
+}
+static void erase_tool(int) {
+    erase_character();
+}
+static void mask_tool(int) {
+    toggle_color_masks();
+}
+static void replace_tool(int) {
+    replace_color();
+}
+
+// In the order of ToolText.
+static const char* const tool_text_texts[tool_text_count] = {
+    "直線を引きます(L/R)",
+    "円を描きます(L/R)",
+    "枠を描きます(L/R)",
+    "塗りつぶし箱を描きます(L/R)",
+    "領域の塗りつぶしを行います(L/R)",
+    "上下に1ドットシフトします(L/R)",
+    "左右に1ドットシフトします(L/R)",
+    "左右に90度回転します(L/R)",
+    "アンドゥ・リドゥを行います",
+    "コピーを行います(L/R)",
+    "キャラクタを消去します",
+    "パレットにマスクをかけます",
+    "色の置換を行います",
+    "ファイルから読み込みます(L/R)",
+    "ファイルへ書き出します(L/R)",
+    "ZireDを終了します",
+};
+
+char tool_texts[tool_text_count][name_field_bytes];
+
+// The texts are Shift_JIS; they are written here as UTF-8 and converted
+// once, before the program starts.
+static const int texts_ready = [] {
+    for (int i = 0; i < tool_text_count; i++) {
+        utf8_to_sjis(tool_text_texts[i], tool_texts[i], name_field_bytes);
+    }
+    return 1;
+}();
 
 namespace {
 
+// A button's picture: 32 rows of "#" (a dot in colour 7) and "." (none).
 struct IconArt {
-    const char* rows[32];
+    const char* rows[tool_side];
 };
 
-// Kept one row a line, so that the pictures can be read.
+// A row as the table is written. The running program keeps its actions and
+// its hover text (tool_table), and its picture as the button's dot words
+// (tool_icons).
+struct WrittenRow {
+    // What the left and the right button start. The exit tool has no action:
+    // run_tool ends the editor for it.
+    ToolAction on_left, on_right;
+    ToolText hover;
+    IconArt picture;
+};
+
+// Kept one picture row a line, so that the pictures can be read.
 // clang-format off
-constexpr IconArt icon_art[16] = {
+constexpr WrittenRow written_rows[] = {
     // 0 line: a diagonal line with its end points
-    {{
+    {line_tool, line_tool, text_line, {{
         "................................",
         "................................",
         "..........................####..",
@@ -46,9 +126,9 @@ constexpr IconArt icon_art[16] = {
         "..####..........................",
         "................................",
         "................................",
-    }},
+    }}},
     // 1 circle: a circle and the compass that draws it
-    {{
+    {run_circle_tool, run_circle_tool, text_circle, {{
         "...............###..............",
         "...............###..............",
         "..............#####.............",
@@ -81,9 +161,9 @@ constexpr IconArt icon_art[16] = {
         "......###......###..............",
         "........########................",
         "................................",
-    }},
+    }}},
     // 2 frame: a diamond outline
-    {{
+    {frame_tool, frame_tool, text_frame, {{
         "................................",
         "...............#................",
         "..............###...............",
@@ -116,9 +196,9 @@ constexpr IconArt icon_art[16] = {
         "..............###...............",
         "...............#................",
         "................................",
-    }},
+    }}},
     // 3 filled box: a filled diamond
-    {{
+    {box_tool, box_tool, text_box, {{
         "................................",
         "...............#................",
         "..............###...............",
@@ -151,9 +231,9 @@ constexpr IconArt icon_art[16] = {
         "..............###...............",
         "...............#................",
         "................................",
-    }},
+    }}},
     // 4 region fill: a paint pot pouring
-    {{
+    {run_fill_tool, run_fill_tool, text_fill, {{
         "................................",
         "........#.......................",
         ".......###......................",
@@ -186,9 +266,9 @@ constexpr IconArt icon_art[16] = {
         "............#################...",
         "...........###################..",
         "................................",
-    }},
+    }}},
     // 5 shift up/down: an up and a down arrow
-    {{
+    {shift_vertical, shift_vertical, text_shift_vertical, {{
         "...............##...............",
         ".............######.............",
         "...........##########...........",
@@ -221,9 +301,9 @@ constexpr IconArt icon_art[16] = {
         "...........##########...........",
         ".............######.............",
         "...............##...............",
-    }},
+    }}},
     // 6 shift left/right: a left and a right arrow
-    {{
+    {shift_horizontal, shift_horizontal, text_shift_horizontal, {{
         "................................",
         "................................",
         "................................",
@@ -256,9 +336,9 @@ constexpr IconArt icon_art[16] = {
         "................................",
         "................................",
         "................................",
-    }},
+    }}},
     // 7 rotate: two turning arrows
-    {{
+    {rotate_quarter, rotate_quarter, text_rotate, {{
         "................................",
         "................................",
         "................................",
@@ -291,9 +371,9 @@ constexpr IconArt icon_art[16] = {
         "................................",
         "................................",
         "................................",
-    }},
+    }}},
     // 8 undo/redo: two arrows and the word
-    {{
+    {undo_tool, undo_tool, text_undo, {{
         "................................",
         "................................",
         "....#...........................",
@@ -326,9 +406,9 @@ constexpr IconArt icon_art[16] = {
         "................................",
         "................................",
         "................................",
-    }},
+    }}},
     // 9 copy: two pieces side by side
-    {{
+    {copy_character_tool, copy_region_tool, text_copy, {{
         "................................",
         "................................",
         "................................",
@@ -361,9 +441,9 @@ constexpr IconArt icon_art[16] = {
         "................................",
         "................................",
         "................................",
-    }},
+    }}},
     // 10 erase: rays from a centre
-    {{
+    {erase_tool, erase_tool, text_erase, {{
         "................................",
         "............##..................",
         "............##..................",
@@ -396,9 +476,9 @@ constexpr IconArt icon_art[16] = {
         "...................##...........",
         "...................##...........",
         "...................##...........",
-    }},
+    }}},
     // 11 colour mask: a mask
-    {{
+    {mask_tool, mask_tool, text_mask, {{
         "................................",
         "................................",
         "................................",
@@ -431,9 +511,9 @@ constexpr IconArt icon_art[16] = {
         "................................",
         "................................",
         "................................",
-    }},
+    }}},
     // 12 colour replace: two pots exchanging paint
-    {{
+    {replace_tool, replace_tool, text_replace, {{
         "................................",
         "...................#............",
         "...................##...........",
@@ -466,9 +546,9 @@ constexpr IconArt icon_art[16] = {
         "..##########........##########..",
         "................................",
         "................................",
-    }},
+    }}},
     // 13 load: a disk with an arrow coming out
-    {{
+    {load_through_selector, load_again, text_load, {{
         "................................",
         ".......................#######..",
         "........................######..",
@@ -501,9 +581,9 @@ constexpr IconArt icon_art[16] = {
         ".####.............###...........",
         ".####.............###...........",
         "....###############.............",
-    }},
+    }}},
     // 14 save: a disk with an arrow going in
-    {{
+    {save_through_selector, save_again, text_save, {{
         "................................",
         "..............................##",
         ".............................###",
@@ -536,9 +616,9 @@ constexpr IconArt icon_art[16] = {
         ".####.............###...........",
         ".####.............###...........",
         "....###############.............",
-    }},
+    }}},
     // 15 exit: a short word with a curved stroke
-    {{
+    {nullptr, nullptr, text_exit, {{
         "................................",
         "................................",
         "................................",
@@ -571,47 +651,79 @@ constexpr IconArt icon_art[16] = {
         "................................",
         "................................",
         "................................",
-    }},
+    }}},
 };
 // clang-format on
+
+constexpr int row_count = static_cast<int>(std::size(written_rows));
 
 constexpr uint16_t row_word(const char* row, int first_column) {
     uint16_t word = 0;
     for (int b = 0; b < 16; b++) {
         char c = row[first_column + b];
         // A row of anything but 32 dots and blanks stops the compilation.
-        if (c != '#' && c != '.') throw "icon rows hold only '#' and '.'";
+        if (c != '#' && c != '.') throw "picture rows hold only '#' and '.'";
         if (c == '#') word = static_cast<uint16_t>(word | (0x8000 >> b));
     }
-    if (first_column == 16 && row[32] != 0) throw "icon rows are 32 dots wide";
+    if (first_column == 16 && row[32] != 0) throw "picture rows are 32 dots wide";
     return word;
 }
 
 constexpr ToolIcon icon_words(const IconArt& art) {
     ToolIcon icon{};
-    for (int r = 0; r < 32; r++) {
+    for (int r = 0; r < tool_side; r++) {
         icon.rows[r][0] = row_word(art.rows[r], 0);
         icon.rows[r][1] = row_word(art.rows[r], 16);
     }
     return icon;
 }
 
-}  // namespace
-
-constexpr ToolIcon tool_icons[16] = {
-    icon_words(icon_art[0]),  icon_words(icon_art[1]),  icon_words(icon_art[2]),
-    icon_words(icon_art[3]),  icon_words(icon_art[4]),  icon_words(icon_art[5]),
-    icon_words(icon_art[6]),  icon_words(icon_art[7]),  icon_words(icon_art[8]),
-    icon_words(icon_art[9]),  icon_words(icon_art[10]), icon_words(icon_art[11]),
-    icon_words(icon_art[12]), icon_words(icon_art[13]), icon_words(icon_art[14]),
-    icon_words(icon_art[15]),
+struct KeptTable {
+    ToolRow rows[row_count];
+    ToolIcon icons[row_count];
 };
+
+constexpr KeptTable kept_table = [] {
+    KeptTable kept{};
+    for (int t = 0; t < row_count; t++) {
+        const WrittenRow& row = written_rows[t];
+        kept.rows[t] = {row.on_left, row.on_right, row.hover};
+        kept.icons[t] = icon_words(row.picture);
+    }
+    return kept;
+}();
 
 // The arrow head that the shift button starts with, and the shafts of the
 // left and right arrows.
-static_assert(tool_icons[5].rows[0][0] == 0x0001 && tool_icons[5].rows[0][1] == 0x8000);
-static_assert(tool_icons[5].rows[1][0] == 0x0007 && tool_icons[5].rows[1][1] == 0xE000);
-static_assert(tool_icons[5].rows[2][0] == 0x001F && tool_icons[5].rows[2][1] == 0xF800);
-static_assert(tool_icons[5].rows[3][0] == 0x007F && tool_icons[5].rows[3][1] == 0xFE00);
-static_assert(tool_icons[6].rows[15][0] == 0xFFE0 && tool_icons[6].rows[15][1] == 0x07FF);
-static_assert(tool_icons[6].rows[16][0] == 0xFFE0 && tool_icons[6].rows[16][1] == 0x07FF);
+constexpr const ToolIcon& vertical_shift_icon = kept_table.icons[5];
+constexpr const ToolIcon& horizontal_shift_icon = kept_table.icons[6];
+static_assert(vertical_shift_icon.rows[0][0] == 0x0001 && vertical_shift_icon.rows[0][1] == 0x8000);
+static_assert(vertical_shift_icon.rows[1][0] == 0x0007 && vertical_shift_icon.rows[1][1] == 0xE000);
+static_assert(vertical_shift_icon.rows[2][0] == 0x001F && vertical_shift_icon.rows[2][1] == 0xF800);
+static_assert(vertical_shift_icon.rows[3][0] == 0x007F && vertical_shift_icon.rows[3][1] == 0xFE00);
+static_assert(horizontal_shift_icon.rows[15][0] == 0xFFE0 &&
+              horizontal_shift_icon.rows[15][1] == 0x07FF);
+static_assert(horizontal_shift_icon.rows[16][0] == 0xFFE0 &&
+              horizontal_shift_icon.rows[16][1] == 0x07FF);
+
+}  // namespace
+
+const ToolRow* const tool_table = kept_table.rows;
+const ToolIcon* const tool_icons = kept_table.icons;
+constexpr int tool_count = row_count;
+constexpr ScreenRect tool_area = tool_panel_area(tool_count);
+
+// The exit tool is the one row without actions. Found as the program starts:
+// whether the address of a tool's entry is null is not known to the compiler
+// in every build.
+static int row_without_actions() {
+    int found = -1;
+    for (int t = 0; t < tool_count; t++) {
+        if (tool_table[t].on_left || tool_table[t].on_right) continue;
+        assert(found < 0);
+        found = t;
+    }
+    assert(found >= 0);
+    return found;
+}
+const int exit_tool = row_without_actions();
