@@ -189,6 +189,9 @@ module.exports = (t) => {
     await step(() => input.tap(67, 45), 'click left 67 45', 150);
     await step(() => input.tap(137, 95), 'click left 137 95', 150);
     await step(() => input.stroke(57, 145, 117, 145), 'move 57 145\npress left\nglide 117 145 300\nrelease left', 200);
+    // Fingers and pens take no pointer lock, and a stroke scrolls nothing.
+    const after = await page.evaluate(() => [document.pointerLockElement, window.scrollX, window.scrollY]);
+    if (after.join() !== ',0,0') throw new Error('after a stroke the lock and the scroll are ' + after);
     // Tool 7 by the right button turns the character clockwise; tool 6 by
     // the right button shifts it one dot to the right.
     await step(() => input.right(615, 184), 'click right 615 184', 800);
