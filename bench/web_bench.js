@@ -234,7 +234,7 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
   each file gzipped as \`scripts/build-web\` packed it; the page's own
   fetches and then its service worker's, which asks again for what the
   page has and is told "not modified" for all of it, and fetches the rest
-  (the icons) once. Later visits, online or not, fetch nothing but the
+  (the larger icon) once. Later visits, online or not, fetch nothing but the
   service worker's own check for a new build.
 - The first frame is the start-up summary of the default command line
   (\`-e -t\`), timed from the start of the navigation; the compiled program
