@@ -15,8 +15,7 @@ const zlib = require('zlib');
 
 const root = path.resolve(__dirname, '..');
 const site = path.join(root, 'build-web/site');
-const { spawn } = require('child_process');
-const { serve, launch } = require(path.join(root, 'tests/web/browser'));
+const { serve, serveWeb, launch } = require(path.join(root, 'tests/web/browser'));
 const idleSeconds = Number(process.argv[2] || 10);
 const loads = Number(process.argv[3] || 5);
 const presses = Number(process.argv[4] || 20);
@@ -45,26 +44,20 @@ const cell = (k) => [37 + 10 * (k % 30), 55 + 10 * Math.floor(k / 30)];
 // the bytes of the answers' bodies that the server's log tells, and the
 // files it sent.
 async function firstVisit() {
-  const server = spawn(path.join(root, 'scripts/serve-web'), ['0'], { stdio: ['ignore', 'pipe', 'pipe'] });
-  let log = '';
-  server.stderr.on('data', (d) => { log += d; });
-  const port = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (d) => { const m = /port (\d+)/.exec(String(d)); if (m) resolve(Number(m[1])); });
-    server.on('exit', (code) => reject(new Error('serve-web ended with ' + code)));
-  });
+  const server = await serveWeb();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-bench-'));
   const browser = await launch(profile);
   const page = await browser.newPage();
   await page.setViewport({ width: 1300, height: 900 });
-  await page.goto(`http://127.0.0.1:${port}/index.html`);
+  await page.goto(`http://127.0.0.1:${server.port}/index.html`);
   await page.waitForFunction(() => window.zired && window.zired.measures.firstFrame >= 0 &&
     navigator.serviceWorker.controller !== null, { timeout: 30000 });
   await sleep(1000);
   await browser.close();
-  server.kill();
+  server.stop();
   fs.rmSync(profile, { recursive: true, force: true });
   let bytes = 0, answers = 0, full = 0;
-  for (const m of log.matchAll(/"GET [^"]*" (\d+) (\d+)/g)) {
+  for (const m of server.log().matchAll(/"GET [^"]*" (\d+) (\d+)/g)) {
     answers++;
     if (m[1] === '200') full++;
     bytes += Number(m[2]);
@@ -72,15 +65,22 @@ async function firstVisit() {
   return { bytes, answers, full };
 }
 
-// Taps on a tablet's touch screen, each on its own cell, timed as the
-// clicks are: the left button goes down when the finger lifts.
-async function taps(browser, base) {
+// A page of its own at the viewport given, the editor started with the
+// measures on, at its start-up confirmation.
+async function measuredRun(browser, base, viewport) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 768, isMobile: true, hasTouch: true });
+  await page.setViewport(viewport);
   await page.goto(base + '/index.html?manual');
   await page.evaluate(() => window.zired.ready);
   await page.evaluate(() => { window.run = window.zired.start([], { ZIRED_MEASURE: '1' }); });
   await page.waitForFunction(() => window.zired.measures.firstFrame >= 0);
+  return page;
+}
+
+// Taps on a tablet's touch screen, each on its own cell, timed as the
+// clicks are: the left button goes down when the finger lifts.
+async function taps(browser, base) {
+  const page = await measuredRun(browser, base, { width: 1024, height: 768, isMobile: true, hasTouch: true });
   const cdp = await page.createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   const tapAt = async (p) => {
@@ -126,12 +126,7 @@ async function main() {
   }
 
   // The editor, idle, then clicks on the canvas.
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1300, height: 900 });
-  await page.goto(base + '/index.html?manual');
-  await page.evaluate(() => window.zired.ready);
-  await page.evaluate(() => { window.run = window.zired.start([], { ZIRED_MEASURE: '1' }); });
-  await page.waitForFunction(() => window.zired.measures.firstFrame >= 0);
+  const page = await measuredRun(browser, base, { width: 1300, height: 900 });
   await page.focus('#keyboard');
   await page.keyboard.press('Enter');
   await sleep(2500);

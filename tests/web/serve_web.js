@@ -3,11 +3,10 @@
 // nothing outside the site.
 'use strict';
 const http = require('http');
-const path = require('path');
 const zlib = require('zlib');
-const { spawn } = require('child_process');
+const { serveWeb } = require('./browser');
 
-module.exports = (t) => {
+module.exports = () => {
   const get = (port, name, headers = {}) => new Promise((resolve, reject) => {
     http.get({ host: '127.0.0.1', port, path: name, headers }, (res) => {
       const parts = [];
@@ -18,12 +17,9 @@ module.exports = (t) => {
 
   const tests = {};
   tests.serve_web = async () => {
-    const server = spawn(path.join(t.root, 'scripts/serve-web'), ['0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const server = await serveWeb();
+    const { port } = server;
     try {
-      const port = await new Promise((resolve, reject) => {
-        server.stdout.on('data', (d) => { const m = /port (\d+)/.exec(String(d)); if (m) resolve(Number(m[1])); });
-        server.on('exit', (code) => reject(new Error('serve-web ended with ' + code)));
-      });
       const plain = await get(port, '/zired.wasm');
       const packed = await get(port, '/zired.wasm', { 'Accept-Encoding': 'br, gzip' });
       if (plain.status !== 200 || plain.headers['content-encoding'] || plain.headers['content-type'] !== 'application/wasm') {
@@ -42,7 +38,7 @@ module.exports = (t) => {
         if (outside.status !== 404) throw new Error(`${name}: ${outside.status}`);
       }
     } finally {
-      server.kill();
+      server.stop();
     }
   };
   return tests;
