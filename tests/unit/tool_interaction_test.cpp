@@ -15,6 +15,7 @@
 #include "display/text_layer.h"
 #include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "editor/texts.h"
 #include "editor_fixture.h"
 #include "formats/sjis.h"
 #include "input/mouse.h"
@@ -223,7 +224,7 @@ TEST_F(Tools, TheCharacterUnderThePointerIsNamedAsSoonAsTheWaitStarts) {
     text_print("%s", "something else on the line");
     apply_pointer_setup(setup_char_selector);
     input_pointer_to(410, 60);  // slot 8
-    std::string name = char_names[8];
+    std::string name = program_text(char_name_text(8));
     int n = static_cast<int>(name.size());
     then(5, [&] {
         EXPECT_EQ(text_at(24, 14, n), name);
