@@ -1,8 +1,8 @@
 // The page of the browser build in headless Chromium: the window-comparison
 // scripts played in the page against the native headless run, a session of
 // real input events against the native replay of its recording, Japanese
-// text through the input method, and the folder across a reload, an upload
-// and a download.
+// text through the input method, the folder across a reload, an upload
+// and a download, and the language the page hands on.
 //
 //   node run.js [TEST...]     (from scripts/test-web, after scripts/build-web)
 //
@@ -312,6 +312,26 @@ tests.japanese_name = async () => {
   if (!names.includes('ブロック.ptn')) throw new Error('no ブロック.ptn in ' + names.join(', '));
   const saved = await page.evaluate(() => window.zired.files.read('ブロック.ptn').length);
   if ((saved - 244) % 1090 !== 0) throw new Error('ブロック.ptn has ' + saved + ' bytes');
+  await page.close();
+};
+
+// The language chosen on the page is kept across a reload and handed to the
+// next run as ZIRED_LANG: the start-up's confirmation in English, then in
+// Japanese again (the choice that the other tests find).
+tests.language = async () => {
+  let page = await openPage('manual');
+  await page.select('#language', 'en');
+  await page.close();
+  page = await openPage('manual');
+  for (const [language, confirmation] of [['en', '[OK?]'], ['ja', '[確認]']]) {
+    const shown = await page.$eval('#language', (s) => s.value);
+    if (shown !== language) throw new Error('the page chose ' + shown + ', not ' + language);
+    await setFolder(page, { 'lang.zs': Buffer.from(`wait 100\nexpect text 9 1 ${confirmation}\nkey esc\n`) });
+    const status = await page.evaluate(() => window.zired.start('-lnone',
+      { ZIRED_HOST: 'headless', ZIRED_SCRIPT: 'lang.zs' }));
+    if (status !== 1) throw new Error(`${language}: the run ended with ${status}, not the 1 of Esc`);
+    await page.select('#language', 'ja');
+  }
   await page.close();
 };
 

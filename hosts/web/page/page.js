@@ -23,6 +23,7 @@ const output = element('output');
 const state = element('state');
 const wordsField = element('words');
 const startButton = element('start');
+const languageField = element('language');
 
 function print(text) {
   output.textContent += text + '\n';
@@ -63,12 +64,24 @@ function settings(env) {
   return out;
 }
 
+// The language of the editor's texts, kept for the next visit; a run is
+// handed it as ZIRED_LANG unless its settings name one.
+const languageKey = 'zired-language';
+try {
+  if (['ja', 'en'].includes(localStorage.getItem(languageKey))) languageField.value = localStorage.getItem(languageKey);
+} catch (e) { /* no storage: the default */ }
+languageField.onchange = () => {
+  try { localStorage.setItem(languageKey, languageField.value); } catch (e) { /* kept for this visit only */ }
+};
+
 const ready = Promise.all([folder.load(), program.load(programName)]);
 
 async function start(words, env) {
   if (program.running()) throw new Error('the program is running');
   await ready;
-  return program.start(splitWords(words), settings(env));
+  const given = settings(env);
+  if (!('ZIRED_LANG' in given)) given.ZIRED_LANG = languageField.value;
+  return program.start(splitWords(words), given);
 }
 
 startButton.onclick = async () => {
