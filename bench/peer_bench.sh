@@ -30,14 +30,8 @@ out=${4:-$build/bench}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-if ! dpkg-query -W -f='${Status}' grafx2 2> /dev/null | grep -q "install ok installed"; then
-  echo "peer_bench: installing grafx2"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends grafx2 > /dev/null
-fi
+. "$here/../scripts/lib/apt.sh"
+install_missing grafx2 > /dev/null
 peer=$(command -v grafx2 || echo /usr/bin/grafx2)
 for tool in xvfb-run xdotool python3 import; do
   command -v "$tool" > /dev/null || { echo "peer_bench: $tool is not installed"; exit 1; }

@@ -1,12 +1,14 @@
 // The program's icon, drawn at build time from our own example art: one
 // character of a pattern file, its colour 0 clear, widened (or narrowed) to
-// SIZE x SIZE dots by the nearest dot, as an RGBA PNG.
+// SIZE x SIZE dots by the nearest dot, as an RGBA PNG, or as the source of
+// the window's icon (hosts/window/window_icon.h).
 //
-//   make_icon FILE.ptn SLOT SIZE OUT.png
+//   make_icon FILE.ptn SLOT SIZE OUT.png|OUT.cpp
 #include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "editor/pattern_store.h"
@@ -32,9 +34,29 @@ static int write_rgba_png(const char* path, const std::vector<png_byte>& rgba, i
     return fclose(out) == 0 ? 0 : 1;
 }
 
+// The dots as a table of the window host.
+static int write_icon_source(const char* path, const std::vector<png_byte>& rgba, int size) {
+    FILE* out = fopen(path, "w");
+    if (!out) return 1;
+    fprintf(out, "// Drawn by make_icon from a character of the example set.\n");
+    fprintf(out, "#include \"hosts/window/window_icon.h\"\n\n");
+    fprintf(out, "const int window_icon_side = %d;\n", size);
+    fprintf(out, "const unsigned char window_icon_rgba[%zu] = {", rgba.size());
+    for (size_t i = 0; i < rgba.size(); i++) {
+        fprintf(out, "%s%d,", i % 16 == 0 ? "\n    " : " ", rgba[i]);
+    }
+    fprintf(out, "\n};\n");
+    return fclose(out) == 0 ? 0 : 1;
+}
+
+static int ends_with(const char* text, const char* end) {
+    size_t n = strlen(text), m = strlen(end);
+    return n >= m && strcmp(text + n - m, end) == 0;
+}
+
 int main(int argc, char** argv) {
     if (argc != 5) {
-        fprintf(stderr, "usage: make_icon FILE.ptn SLOT SIZE OUT.png\n");
+        fprintf(stderr, "usage: make_icon FILE.ptn SLOT SIZE OUT.png|OUT.cpp\n");
         return 2;
     }
     int slot = atoi(argv[2]), size = atoi(argv[3]);
@@ -56,7 +78,9 @@ int main(int argc, char** argv) {
             p[3] = dot == 0 ? 0 : 255;
         }
     }
-    if (write_rgba_png(argv[4], rgba, size) != 0) {
+    int written = ends_with(argv[4], ".cpp") ? write_icon_source(argv[4], rgba, size)
+                                             : write_rgba_png(argv[4], rgba, size);
+    if (written != 0) {
         fprintf(stderr, "make_icon: cannot write %s\n", argv[4]);
         return 1;
     }

@@ -61,7 +61,10 @@ static const char usage_text[] =
     "there and the palette stays. Otherwise an indexed sheet keeps its indices\n"
     "and its first 16 entries, an RGB sheet is numbered as its colours first\n"
     "appear (the work slot's cell, the last one, gives colour 0), and import\n"
-    "prints each palette entry that changed.\n";
+    "prints each palette entry that changed.\n"
+    "\n"
+    "Exit status: 0 on success; 1 for an error, or a problem in the file for\n"
+    "info --strict; 2 for a usage error.\n";
 
 int fail(const std::string& message) {
     if (message.empty()) return status_ok;
@@ -110,6 +113,8 @@ int main(int argc, char** argv) {
         }
         if (strcmp(argv[i], "--version") == 0) {
             printf("ptntool (zired) %s\n", ZIRED_VERSION);
+            printf("Licence: MIT. This is free software: you are free to change and share it.\n");
+            printf("There is NO WARRANTY, to the extent permitted by law.\n");
             return status_ok;
         }
     }

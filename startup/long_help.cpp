@@ -33,8 +33,8 @@ static const char* const long_help_lines[] = {
     "  -t           the splash (rokum.mag) and the intro (vodad.efs) first\n",
     "  -i           do not check for a mouse driver\n",
     "  -v           the original version text; -h, -? its usage (status 1)\n",
-    "  --help       this text\n",
-    "  --version    the release\n",
+    "  --help       print this help\n",
+    "  --version    print the release and its licence\n",
     "\n",
     "After the summary, press Enter (or space, or 5) in the window to start\n",
     "editing; Esc leaves. Keys typed in the terminal are not read.\n",
@@ -57,8 +57,10 @@ static const char* const long_help_end_lines[] = {
     "zired.mag, rokum.mag and vodad.efs when asked for. Nothing else is kept\n",
     "between runs.\n",
     "\n",
-    "Exit status: 0 after the editor, 1 for an option error, a break or an abort\n",
-    "at the summary, 2 when a setting cannot be used.\n",
+    "Exit status: 0 after the editor; 1 for an option error, a break, an abort at\n",
+    "the summary or no display; 2 when a setting or a script cannot be used; 3\n",
+    "when a script's check fails; 4 when a shot, a dump or the sound cannot be\n",
+    "written.\n",
 };
 
 void print_long_help() {
@@ -75,6 +77,9 @@ void print_long_help() {
 void print_long_version() {
     console_print("zired %s\n", ZIRED_VERSION);
     console_print("%s", "The editor's own version text (zired -v): 0.99d, Jul 16 1995.\n");
-    console_print("%s", "Free software under the MIT licence; see the README for the parts\n");
-    console_print("%s", "that come with licences of their own.\n");
+    // The binary holds the glyphs of GNU Unifont, compiled in at build time.
+    console_print("%s", "Licence: GPL-2.0-or-later for this program as a whole, as it holds\n");
+    console_print("%s", "the glyphs of GNU Unifont (GPL-2.0-or-later); its own source code is\n");
+    console_print("%s", "under the MIT licence. This is free software: you are free to change\n");
+    console_print("%s", "and share it. There is NO WARRANTY, to the extent permitted by law.\n");
 }

@@ -11,7 +11,8 @@
 # TEST.sh: a session driven through real X events; it runs inside the X
 # server in a fresh directory with $SRC, $BUILD, $FIXTURES, $ZIRED, $DRIVER and
 # $WINDOW_ASAN_OPTIONS (for the program in the window) set and must exit with 0
-# (or 77 when something it needs is missing: skipped).
+# (or 77 when something it needs is missing: skipped). It may source
+# tests/window_session.sh to start the editor in the window.
 #
 # With ZIRED_EMULATOR set (a cross build), the window runs through it (Wine)
 # and the headless run is that of the Linux build in ZIRED_NATIVE_BUILD, so

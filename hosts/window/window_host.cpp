@@ -23,6 +23,7 @@
 #include "hosts/window/host_measure.h"
 #include "hosts/window/pacer.h"
 #include "hosts/window/pending_input.h"
+#include "hosts/window/window_identity.h"
 #include "hosts/window/window_view.h"
 #include "machine/host.h"
 #include "machine/key_codes.h"
@@ -294,6 +295,17 @@ static int pick_video_driver() {
 }
 #endif
 
+// Without a display there is no window: the host says so, and how to run
+// without one, in the same words on every system.
+static void exit_without_display(const char* reason) {
+    fprintf(stderr,
+            "zired: there is no display to open the window on (%s).\n"
+            "To run without a window, give the headless host a script:\n"
+            "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n",
+            reason);
+    dos_exit(1);
+}
+
 // Windows ends the session while the program sleeps in a poll, where its
 // state is whole: the break's handler runs now, keeping the unsaved work, as
 // the poll has no next one. The window is gone by then for the host: polls
@@ -311,6 +323,7 @@ static void window_first_wait() {
     // memory on X11), not through a GPU renderer: SDL would otherwise load
     // the GL driver only to find out whether it is a fast one.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    name_the_window_class();
     int opened = pick_video_driver() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     measure_step("video started", real_ns());
     // Without a display SDL falls back to drivers that show nothing; only
@@ -324,14 +337,7 @@ static void window_first_wait() {
             opened = 0;
         }
     }
-    if (!opened) {
-        fprintf(stderr,
-                "zired: there is no display to open the window on (%s).\n"
-                "To run without a window, give the headless host a script:\n"
-                "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n",
-                SDL_GetError());
-        dos_exit(1);
-    }
+    if (!opened) exit_without_display(SDL_GetError());
     // Unless a scale was asked for, the default one shrinks to fit the desktop.
     SDL_Rect usable;
     if (!scale_asked && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -341,11 +347,17 @@ static void window_first_wait() {
     }
     window = SDL_CreateWindow("ZireD", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
+#if defined(_WIN32)
+    // Windows reports a desktop even where there is none to show a window
+    // on (Wine without an X server): the window is refused when it is made.
+    if (!window) exit_without_display("Windows made no window on the desktop");
+#endif
     if (!window || !SDL_GetWindowSurface(window)) {
         fprintf(stderr, "zired: cannot open the window: %s\n", SDL_GetError());
         window = nullptr;
         dos_exit(1);
     }
+    show_window_icon(window);
     measure_step("window shown", real_ns());
     SDL_SetWindowMinimumSize(window, screen_width, screen_height);
     fit_window_view(screen_width * scale, screen_height * scale);

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The .deb that scripts/package made holds exactly the files of
-# installed_files.txt, owned by root, and depends on the libraries it links.
+# installed_files.txt, owned by root, depends on the libraries it links, and
+# its programs and the tarball's are hardened (hardened.sh).
 #
 #   check_deb.sh DIST_DIR
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 deb=$(ls "$1"/zired_*.deb 2> /dev/null | head -1)
+tarball=$(ls "$1"/zired-*-Linux.tar.gz 2> /dev/null | head -1)
 [ -n "$deb" ] || { echo "no zired_*.deb in $1"; exit 1; }
+[ -n "$tarball" ] || { echo "no zired-*-Linux.tar.gz in $1"; exit 1; }
 listed=$(dpkg-deb -c "$deb")
 diff -u "$HERE/installed_files.txt" <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<< "$listed" | sort) ||
   { echo "the package's files differ from the list"; exit 1; }
@@ -15,4 +18,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libpng16-16 libsdl2-2.0-0 libstdc++6; do
   grep -q "$library" <<< "$depends" || { echo "the package does not depend on $library: $depends"; exit 1; }
 done
+work=$(mktemp -d "${TMPDIR:-/tmp}/zired-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/deb" "$work/tar"
+dpkg-deb -x "$deb" "$work/deb" && tar -xzf "$tarball" -C "$work/tar" || { echo "cannot unpack the packages"; exit 1; }
+bash "$HERE/hardened.sh" "$work"/deb/usr/bin/zired "$work"/deb/usr/bin/ptntool \
+  "$work"/tar/usr/local/bin/zired "$work"/tar/usr/local/bin/ptntool || exit 1
 exit 0

@@ -3,7 +3,9 @@
 # temporary HOME, headless: without a file it starts in ~/ZireD, made on the
 # first start with a copy of the examples and never filled again; with a file
 # it starts in that file's folder with the file as pattern and save file,
-# whatever its name looks like.
+# whatever its name looks like. When ~/ZireD cannot be made or entered, the
+# launcher says why on standard error and in a desktop notification, where
+# notify-send is there, and ends with status 1.
 #
 #   launcher.sh BUILD_DIR
 set -u
@@ -58,4 +60,26 @@ for name in Mine.ptn UPPER.PTN -dashed.ptn notes.txt; do
   cmp -s "$work/my chars/$name" "$examples/demo.ptn" && fail "$name: not saved"
   [ ! -e "$work/my chars/vodad.ptn" ] || fail "$name: vodad.ptn was made beside it"
 done
+
+# No ~/ZireD to start in: a file of that name, a HOME that takes no folder.
+# A notify-send of the test's own keeps what it was asked to show; in the
+# second case it fails, as without a notification service, and the reason
+# is still on standard error.
+mkdir "$work/bin" "$work/bin-failing"
+printf '#!/bin/sh\nprintf "%%s|" "$@" > "%s/notified.txt"\n' "$work" > "$work/bin/notify-send"
+printf '#!/bin/sh\necho "no notification service" >&2\nexit 1\n' > "$work/bin-failing/notify-send"
+chmod +x "$work/bin/notify-send" "$work/bin-failing/notify-send"
+export HOME=$work/home-file
+mkdir "$HOME" && echo mine > "$HOME/ZireD"
+PATH=$work/bin:$PATH run look.zs 1
+grep -qx "zired-desktop: $HOME/ZireD is a file, not a folder: rename it, .*" "$work/stderr.txt" ||
+  fail "a file named ~/ZireD: standard error does not say so"
+grep -q "^.*ZireD cannot start|$HOME/ZireD is a file, not a folder" "$work/notified.txt" ||
+  fail "a file named ~/ZireD: no notification says so ($(cat "$work/notified.txt" 2> /dev/null))"
+[ "$(cat "$HOME/ZireD")" = mine ] && [ "$(ls -A "$HOME")" = ZireD ] || fail "the file ~/ZireD was touched"
+echo not-a-folder > "$work/plain"
+export HOME=$work/plain/home
+PATH=$work/bin-failing:$PATH run look.zs 1
+[ "$(cat "$work/stderr.txt")" = "zired-desktop: cannot make $HOME/ZireD: Not a directory" ] ||
+  fail "a HOME that takes no folder: standard error does not say why"
 exit 0

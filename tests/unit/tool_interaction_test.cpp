@@ -3,6 +3,8 @@
 // time while the program waits: pointer set-ups, Tab held, the click waits
 // and their cancel, the preview markers, the masked commit, the undo
 // snapshots, and the region fill against an independent flood fill.
+#include "tools/tool_interaction.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,7 +24,6 @@
 #include "machine/key_codes.h"
 #include "machine/model.h"
 #include "tools/grid_shapes.h"
-#include "tools/tool_interaction.h"
 #include "tools/tools.h"
 
 namespace {

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The Windows zip on its own: unpacked into an empty folder, it holds the
-# programs, the example set, README.txt and the licences, the programs need
-# no DLL but Windows' own, and a headless session run there from nothing but
-# its contents starts with the splash and intro on the examples, paints,
-# saves vodad.ptn with its backup and leaves; ptntool then reads the result.
+# programs, the example set, README.txt and the licences, README.txt names
+# every file of the zip, the programs need no DLL but Windows' own and are
+# built for ASLR and DEP (hardened.sh), and a headless session run there from
+# nothing but its contents starts with the splash and intro on the examples,
+# paints, saves vodad.ptn with its backup and leaves; ptntool then reads the
+# result.
 #
 #   zip_session.sh ZIP
 #
 # The programs run through ZIRED_EMULATOR (Wine).
 set -u
+HERE=$(cd "$(dirname "$0")" && pwd)
 zip=$1
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zired-zip.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
@@ -38,6 +41,16 @@ for exe in zired.exe ptntool.exe; do
       *) fail "$exe needs $dll" ;;
     esac
   done
+done
+bash "$HERE/hardened.sh" zired.exe ptntool.exe || fail "the programs are not hardened"
+# The list of what the folder holds: a line "  NAME  what it is" for each
+# file, and one for the licences' folder, each of whose files is named as
+# licences\NAME.
+for f in $(ls -p | sed 's|/$|\\|'); do
+  grep -qF "  $f " README.txt || fail "README.txt does not list $f"
+done
+for f in licences/*; do
+  grep -qF "${f//\//\\}" README.txt || fail "README.txt does not name $f"
 done
 # Paths longer than 260 characters are taken where Windows allows them.
 for exe in zired.exe ptntool.exe; do
