@@ -6,7 +6,8 @@
 # screen written out at every expect, where no two-byte character may stand.
 # Then the lines the program prints rather than shows: -h, an unknown option,
 # a name too long, no mouse driver, no work memory, -i, the intro without
-# sound memory; each is the English table's, in ASCII alone.
+# sound memory, a file too large to read, work that a break cannot keep;
+# each is the English table's, in ASCII alone.
 #
 #   english.sh BUILD_DIR
 set -u
@@ -130,6 +131,10 @@ shutil.copy(fixtures + "/pictures/vodad.efs", run_dir)
 leave = "wait 100\nkey esc\n"
 # Through the intro into the editor, and out without a save.
 intro = "key enter\nwait 6000\nkey esc\nkey enter\nkey esc\n"
+# A dot painted, then a break.
+dot_and_break = "key enter\nwait 1500\nclick left 100 100\nwait 50\nbreak\n"
+with open(run_dir + "/big.ptn", "wb") as big:
+    big.truncate(5 << 20)
 
 # (what, arguments, settings, script, status, stdout, stderr); stdout as a
 # whole, or "..." after the part it starts with.
@@ -147,6 +152,12 @@ cases = [
      texts["startup_no_mouse_check"] + texts["startup_pattern_missing"] % "none.ptn" + "...", ""),
     ("the intro", ["-t", "-lnone"], {"ZIRED_KIT_MEMORY": "16000"}, intro, 0,
      texts["startup_pattern_missing"] % "none.ptn" + "...", ""),
+    ("a file too large", ["-lbig"], {}, leave, 1,
+     texts["startup_pattern_missing"] % "big.ptn" + "...",
+     texts["error_too_large"].replace("%1", "big.ptn")),
+    ("work that cannot be kept", ["-lnone", "-snowhere/set"], {}, dot_and_break, 1, "...",
+     texts["error_work_not_kept"].replace("%1", "nowhere/set.ptn")
+     .replace("%2", "No such file or directory")),
 ]
 failed = 0
 for what, args, settings, script, status, out, err in cases:
