@@ -326,7 +326,7 @@ tests.language = async () => {
   for (const [language, confirmation] of [['en', '[OK?]'], ['ja', '[確認]']]) {
     const shown = await page.$eval('#language', (s) => s.value);
     if (shown !== language) throw new Error('the page chose ' + shown + ', not ' + language);
-    await setFolder(page, { 'lang.zs': Buffer.from(`wait 100\nexpect text 9 1 ${confirmation}\nkey esc\n`) });
+    await setFolder(page, { 'lang.zs': Buffer.from(`wait 100\nexpect text 8 1 ${confirmation}\nkey esc\n`) });
     const status = await page.evaluate(() => window.zired.start('-lnone',
       { ZIRED_HOST: 'headless', ZIRED_SCRIPT: 'lang.zs' }));
     if (status !== 1) throw new Error(`${language}: the run ended with ${status}, not the 1 of Esc`);
@@ -539,7 +539,7 @@ async function main() {
   // The folder's first visit is seen by the first page of a fresh profile.
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
     'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
-    'replacing_asks'];
+    'replacing_asks', 'language'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();
