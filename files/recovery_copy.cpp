@@ -8,7 +8,6 @@
 #include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/pattern_file.h"
-#include "formats/sjis.h"
 #include "machine/machine.h"
 
 enum { recovery_name_count = 100, extension_bytes = 4 };
@@ -63,20 +62,9 @@ void write_recovery_copy() {
     }
     if (saved == pattern_saved) {
         remember_saved_set();
-        error_text(sjis("zired: 保存していない作業を "));
-        error_text(name);
-        error_text(sjis(" に残しました / the unsaved work is kept in "));
-        error_text(name);
-        error_text("\n");
+        error_line(error_work_kept, name);
     } else {
         const char* why = saved == pattern_name_taken ? "every name is taken" : strerror(errno);
-        error_text(
-            sjis("zired: 保存していない作業を残せませんでした / the unsaved work could not be "
-                 "kept beside "));
-        error_text(save_path);
-        error_text(" (");
-        error_text(why);
-        error_text(")\n");
+        error_line(error_work_not_kept, save_path, why);
     }
-    fflush(stderr);
 }

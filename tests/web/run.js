@@ -1,9 +1,10 @@
 // The page of the browser build in headless Chromium: the window-comparison
 // scripts played in the page against the native headless run, a session of
 // real input events against the native replay of its recording, Japanese
-// text through the input method, and the folder across a reload, an upload
-// and a download. touch.js, viewports.js and offline.js hold the page by
-// touch and pen, on every viewport and offline; serve_web.js the server.
+// text through the input method, the folder across a reload, an upload
+// and a download, and the language the page hands on. touch.js,
+// viewports.js and offline.js hold the page by touch and pen, on every
+// viewport and offline; serve_web.js the server.
 //
 //   node run.js [TEST...]     (from scripts/test-web, after scripts/build-web)
 //
@@ -317,6 +318,26 @@ tests.japanese_name = async () => {
   await page.close();
 };
 
+// The language chosen on the page is kept across a reload and handed to the
+// next run as ZIRED_LANG: the start-up's confirmation in English, then in
+// Japanese again (the choice that the other tests find).
+tests.language = async () => {
+  let page = await openPage('manual');
+  await page.select('#language', 'en');
+  await page.close();
+  page = await openPage('manual');
+  for (const [language, confirmation] of [['en', '[OK?]'], ['ja', '[確認]']]) {
+    const shown = await page.$eval('#language', (s) => s.value);
+    if (shown !== language) throw new Error('the page chose ' + shown + ', not ' + language);
+    await setFolder(page, { 'lang.zs': Buffer.from(`wait 100\nexpect text 8 1 ${confirmation}\nkey esc\n`) });
+    const status = await page.evaluate(() => window.zired.start('-lnone',
+      { ZIRED_HOST: 'headless', ZIRED_SCRIPT: 'lang.zs' }));
+    if (status !== 1) throw new Error(`${language}: the run ended with ${status}, not the 1 of Esc`);
+    await page.select('#language', 'ja');
+  }
+  await page.close();
+};
+
 // An uploaded file survives a reload and downloads as the same bytes; the
 // first visit holds the example set.
 tests.folder = async () => {
@@ -528,7 +549,7 @@ async function main() {
   // The folder's first visit is seen by the first page of a fresh profile.
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
     'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
-    'replacing_asks', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
+    'replacing_asks', 'language', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
     'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;

@@ -27,6 +27,7 @@ const output = element('output');
 const state = element('state');
 const wordsField = element('words');
 const startButton = element('start');
+const languageField = element('language');
 
 function print(text) {
   output.textContent += text + '\n';
@@ -76,6 +77,16 @@ function settings(env) {
   return out;
 }
 
+// The language of the editor's texts, kept for the next visit; a run is
+// handed it as ZIRED_LANG unless its settings name one.
+const languageKey = 'zired-language';
+try {
+  if (['ja', 'en'].includes(localStorage.getItem(languageKey))) languageField.value = localStorage.getItem(languageKey);
+} catch (e) { /* no storage: the default */ }
+languageField.onchange = () => {
+  try { localStorage.setItem(languageKey, languageField.value); } catch (e) { /* kept for this visit only */ }
+};
+
 const ready = Promise.all([folder.load(), program.load(programName)]);
 
 // A setting or a word the page cannot take is said where the screen would
@@ -96,6 +107,7 @@ async function start(words, env) {
     cannotStart(e);
     throw e;
   }
+  if (!('ZIRED_LANG' in vars)) vars.ZIRED_LANG = languageField.value;
   return program.start(splitWords(words), vars);
 }
 const startHere = (words, env) => start(words, env).catch(() => {});
