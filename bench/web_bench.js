@@ -1,7 +1,8 @@
 // The page of the browser build measured in headless Chromium: what it
-// transfers (gzipped), navigation to its first frame, the idle CPU of the
-// editor, and a click to the frame that shows its dot. Prints a section of
-// BENCHMARKS.md on standard output; bench/report puts it in.
+// transfers (gzipped), what a first visit through scripts/serve-web costs,
+// navigation to its first frame, the idle CPU of the editor, and a click and
+// a tap to the frame that shows its dot. Prints a section of BENCHMARKS.md
+// on standard output; bench/report puts it in.
 //
 //   node bench/web_bench.js [IDLE_SECONDS] [LOADS] [PRESSES]
 //
@@ -14,7 +15,7 @@ const zlib = require('zlib');
 
 const root = path.resolve(__dirname, '..');
 const site = path.join(root, 'build-web/site');
-const { serve, launch } = require(path.join(root, 'tests/web/browser'));
+const { serve, serveWeb, launch } = require(path.join(root, 'tests/web/browser'));
 const idleSeconds = Number(process.argv[2] || 10);
 const loads = Number(process.argv[3] || 5);
 const presses = Number(process.argv[4] || 20);
@@ -33,6 +34,72 @@ async function cpuTimes(browser) {
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
   await cdp.detach();
   return processInfo;
+}
+
+// The cells of the canvas that the clicks and the taps paint, one each.
+const cell = (k) => [37 + 10 * (k % 30), 55 + 10 * Math.floor(k / 30)];
+
+// A first visit through scripts/serve-web on a fresh profile, until the
+// page shows its first frame and its service worker holds the whole build:
+// the bytes of the answers' bodies that the server's log tells, and the
+// files it sent.
+async function firstVisit() {
+  const server = await serveWeb();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-bench-'));
+  const browser = await launch(profile);
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1300, height: 900 });
+  await page.goto(`http://127.0.0.1:${server.port}/index.html`);
+  await page.waitForFunction(() => window.zired && window.zired.measures.firstFrame >= 0 &&
+    navigator.serviceWorker.controller !== null, { timeout: 30000 });
+  await sleep(1000);
+  await browser.close();
+  server.stop();
+  fs.rmSync(profile, { recursive: true, force: true });
+  let bytes = 0, answers = 0, full = 0;
+  for (const m of server.log().matchAll(/"GET [^"]*" (\d+) (\d+)/g)) {
+    answers++;
+    if (m[1] === '200') full++;
+    bytes += Number(m[2]);
+  }
+  return { bytes, answers, full };
+}
+
+// A page of its own at the viewport given, the editor started with the
+// measures on, at its start-up confirmation.
+async function measuredRun(browser, base, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.goto(base + '/index.html?manual');
+  await page.evaluate(() => window.zired.ready);
+  await page.evaluate(() => { window.run = window.zired.start([], { ZIRED_MEASURE: '1' }); });
+  await page.waitForFunction(() => window.zired.measures.firstFrame >= 0);
+  return page;
+}
+
+// Taps on a tablet's touch screen, each on its own cell, timed as the
+// clicks are: the left button goes down when the finger lifts.
+async function taps(browser, base) {
+  const page = await measuredRun(browser, base, { width: 1024, height: 768, isMobile: true, hasTouch: true });
+  const cdp = await page.createCDPSession();
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const tapAt = async (p) => {
+    await touch('touchStart', [p]);
+    await sleep(80);
+    await touch('touchEnd', []);
+  };
+  const enter = await (await page.$('#keys [data-key="Enter"]')).boundingBox();
+  await tapAt({ x: enter.x + enter.width / 2, y: enter.y + enter.height / 2 });
+  await sleep(2500);
+  const box = await (await page.$('#canvas')).boundingBox();
+  for (let k = 0; k < presses; k++) {
+    const [x, y] = cell(k);
+    await tapAt({ x: box.x + (x + 0.5) * box.width / 640, y: box.y + (y + 0.5) * box.height / 400 });
+    await sleep(250);
+  }
+  const taken = await page.evaluate(() => window.zired.measures.presses);
+  await page.close({ runBeforeUnload: false });
+  return taken;
 }
 
 async function main() {
@@ -59,12 +126,7 @@ async function main() {
   }
 
   // The editor, idle, then clicks on the canvas.
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1300, height: 900 });
-  await page.goto(base + '/index.html?manual');
-  await page.evaluate(() => window.zired.ready);
-  await page.evaluate(() => { window.run = window.zired.start([], { ZIRED_MEASURE: '1' }); });
-  await page.waitForFunction(() => window.zired.measures.firstFrame >= 0);
+  const page = await measuredRun(browser, base, { width: 1300, height: 900 });
   await page.focus('#keyboard');
   await page.keyboard.press('Enter');
   await sleep(2500);
@@ -111,7 +173,7 @@ async function main() {
   await page.mouse.up();
   await page.waitForFunction(() => document.pointerLockElement !== null);
   for (let k = 0; k < presses; k++) {
-    const tx = 37 + 10 * (k % 30), ty = 55 + 10 * Math.floor(k / 30);
+    const [tx, ty] = cell(k);
     mx += (tx - px) * perDot;
     my += (ty - py) * perDot;
     await page.mouse.move(mx, my, { steps: 2 });
@@ -123,17 +185,27 @@ async function main() {
     await sleep(150);
   }
   const taken = await page.evaluate(() => window.zired.measures.presses);
+  await page.close({ runBeforeUnload: false });
+  const tapped = await taps(browser, base);
   await browser.close();
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });
+  const visit = await firstVisit();
 
   const wasm = gzipped('zired.wasm'), js = gzipped('zired.js');
   const page_files = ['index.html', 'page.css',
-    ...fs.readdirSync(path.join(site, 'page')).map((n) => 'page/' + n)].reduce((s, n) => s + gzipped(n), 0);
+    ...fs.readdirSync(path.join(site, 'page')).filter((n) => !n.endsWith('.gz')).map((n) => 'page/' + n)].reduce((s, n) => s + gzipped(n), 0);
   const raw = (n) => fs.statSync(path.join(site, n)).size;
+  const examples = ['demo.ptn', 'vodad.ptn', 'zired.mag', 'rokum.mag', 'vodad.efs']
+    .reduce((sum, n) => sum + (fs.existsSync(path.join(site, 'examples', n)) ? gzipped('examples/' + n) : 0), 0);
   const clicks = taken.map((p) => p.ms);
   const clickMedian = median(clicks), clickWorst = Math.max(...clicks);
+  const clickDrawn = median(taken.map((p) => p.drawnMs));
   const retraces = Math.max(...taken.map((p) => p.retraces));
+  const tapMs = tapped.map((p) => p.ms);
+  const tapMedian = median(tapMs), tapWorst = Math.max(...tapMs);
+  const tapDrawn = median(tapped.map((p) => p.drawnMs));
+  const tapRetraces = Math.max(...tapped.map((p) => p.retraces));
   const firstMedian = median(firsts);
   const mark = (ok) => (ok ? 'met' : 'missed');
 
@@ -145,12 +217,20 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
 | Figure | Value | Aim | |
 |---|---|---|---|
 | Transfer, gzipped: \`zired.wasm\` + \`zired.js\` | ${kb(wasm)} KB + ${kb(js)} KB = ${kb(wasm + js)} KB (raw ${kb(raw('zired.wasm'))} KB + ${kb(raw('zired.js'))} KB; the page's own files ${kb(page_files)} KB more) | at most 700 KB | ${mark(wasm + js <= 700 * 1024)} |
+| A first visit through \`scripts/serve-web\`, to the first frame and the whole build kept for offline use | ${kb(visit.bytes)} KB in ${visit.answers} answers (${visit.full} files, the rest "not modified") | about the gzipped transfer above, the page's own files and the example set | ${mark(visit.bytes <= (wasm + js + page_files + examples) * 1.1)} |
 | Navigation to the first frame (median of ${firsts.length} loads) | ${firstMedian.toFixed(0)} ms (${firsts.map((v) => v.toFixed(0)).join(', ')}) | at most 1.5 s | ${mark(firstMedian <= 1500)} |
 | Idle CPU of the page in the editor over ${idleSeconds} s | ${idleRenderer.toFixed(2)} % of a core for the page's renderer, of which its main thread ${mainThread.toFixed(2)} % and scripts and the program ${script.toFixed(2)} %; ${wakeups.toFixed(1)} wakeups a second (all of Chromium's processes: ${idleAll.toFixed(2)} %) | at most 1 % | ${mark(idleRenderer <= 1)} |
-| A click to the frame that shows its dot (${clicks.length} clicks) | ${clickMedian.toFixed(1)} ms median, ${clickWorst.toFixed(1)} ms worst (${(clickWorst / frameMs).toFixed(1)} frames of 60 Hz); at most ${retraces} retrace(s) of machine time | at most 2 frames | ${mark(clickWorst <= 2 * frameMs)} |
+| A click to the frame that shows its dot (${clicks.length} clicks) | ${clickMedian.toFixed(1)} ms median (${clickDrawn.toFixed(1)} ms of it to the canvas), ${clickWorst.toFixed(1)} ms worst (${(clickWorst / frameMs).toFixed(1)} frames of 60 Hz); at most ${retraces} retrace(s) of machine time | at most 2 frames | ${mark(clickWorst <= 2 * frameMs)} |
+| A tap to the frame that shows its dot (${tapMs.length} taps, a tablet's 1024 x 768 touch screen) | ${tapMedian.toFixed(1)} ms median (${tapDrawn.toFixed(1)} ms of it to the canvas), ${tapWorst.toFixed(1)} ms worst (${(tapWorst / frameMs).toFixed(1)} frames of 60 Hz); at most ${tapRetraces} retrace(s) of machine time | at most 2 frames | ${mark(tapWorst <= 2 * frameMs)} |
 
 - The transfer is what a browser fetches for the program; the example set
-  (${kb(['demo.ptn', 'vodad.ptn', 'zired.mag', 'rokum.mag', 'vodad.efs'].reduce((s, n) => s + (fs.existsSync(path.join(site, 'examples', n)) ? gzipped('examples/' + n) : 0), 0))} KB gzipped) comes once, on the first visit.
+  (${kb(examples)} KB gzipped) comes once, on the first visit.
+- The first visit is counted at the server: the bodies of its answers,
+  each file gzipped as \`scripts/build-web\` packed it; the page's own
+  fetches and then its service worker's, which asks again for what the
+  page has and is told "not modified" for all of it, and fetches the rest
+  (the larger icon) once. Later visits, online or not, fetch nothing but the
+  service worker's own check for a new build.
 - The first frame is the start-up summary of the default command line
   (\`-e -t\`), timed from the start of the navigation; the compiled program
   is not kept between loads.
@@ -161,7 +241,13 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
   own share of the idle page is its scripts'; the rest is the renderer's own
   work while the program sleeps.
 - A click is timed from the browser's mouse event to the first paint after
-  the frame that changed the dot went into the canvas.`);
+  the frame that changed the dot went into the canvas; a tap from the
+  touch event that ends it (until the finger lifts, moves or rests, a touch
+  may still become a stroke or the right button) to the same paint. "To
+  the canvas" is the part until the frame is in the canvas, the program's
+  own; the rest is the browser's wait for its next paint, which here
+  comes at once after a click and only at the browser's next frame after
+  a tap.`);
 }
 
 main().catch((e) => {

@@ -9,6 +9,7 @@
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
+#include "editor/texts.h"
 #include "editor/tool_icons.h"
 #include "editor/tool_table.h"
 #include "input/mouse.h"
@@ -33,7 +34,7 @@ void set_up_editor_screen(int use_background) {
     set_display_page(0);
     draw_slider_labels();
     text_cursor_to(5, 23);
-    text_print("x:   y:   ");
+    text_print("%s", program_text(coordinates_at_start));
     mouse_show();
 }
 

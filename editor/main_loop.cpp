@@ -10,9 +10,9 @@
 #include "editor/redraws.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
+#include "editor/texts.h"
 #include "editor/tool_table.h"
 #include "files/acknowledge.h"
-#include "formats/sjis.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
@@ -173,7 +173,7 @@ static void update_coordinates() {
     } else if (loop.last_dot_x < char_side) {
         loop.last_dot_x = no_dot;
         text_cursor_to(5, 23);
-        text_print("x:    y:   ");
+        text_print("%s", program_text(coordinates_blank));
     }
 }
 
@@ -194,10 +194,10 @@ static void update_hover_text(const ScreenRect& area, int (*cell_at)(int, int),
 }
 
 static const char* tool_hover_text(int tool) {
-    return tool_texts[tool_table[tool].hover];
+    return program_text(tool_table[tool].hover);
 }
 static const char* char_name(int slot) {
-    return char_names[slot];
+    return program_text(char_name_text(slot));
 }
 
 // The tool panel names its tools, the character selector its characters.
@@ -227,7 +227,7 @@ static void take_one_input() {
 // The exit question: a left click or Enter confirms; a right click or ESC
 // goes back to editing with the exit button dark again.
 static void confirm_exit() {
-    int k = ask_question(sjis("終了しますか？(YES-> 左 NO-> 右)"));
+    int k = ask_question(program_text(ask_exit));
     if (right_button() || k == key_esc) {
         toggle_tool_highlight(exit_tool);
         loop.running = 1;
@@ -243,7 +243,7 @@ static void confirm_exit() {
 // message is let go before the loop looks at the buttons again.
 static int offer_save() {
     wait_buttons_released();
-    int k = ask_question(sjis("セーブしますか？(YES-> 左 NO-> 右)"));
+    int k = ask_question(program_text(ask_save));
     if (!left_button() && k != key_enter) return 1;
     if (backup_and_save()) return 1;
     end_file_operation();

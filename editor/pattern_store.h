@@ -1,6 +1,5 @@
-// The pattern store: the document being edited, the names of its characters
-// and the editing state. Plain module-level data that lives for the whole run;
-// every part of the program above it reads and writes it directly.
+// The pattern store: the document being edited and the editing state. Plain module-level data that
+// lives for the whole run; every part of the program above it reads and writes it directly.
 #pragma once
 #include <cstdint>
 
@@ -11,7 +10,6 @@ enum {
     file_char_count = 27,  // slots 0..26 the pattern file holds
     work_slot = 27,        // the work slot, never read from or written to a file
     undo_slot = 28,        // undo_image as a slot number
-    name_field_bytes = 40,
     path_field_bytes = 80,
 };
 
@@ -34,9 +32,6 @@ inline uint8_t& char_dot(int slot, int x, int y) {
 inline CharImage& undo_image() {
     return pattern_set.char_images[undo_slot];
 }
-
-// The characters' names, Shift_JIS in NUL-filled fields.
-extern char char_names[char_slot_count][name_field_bytes];
 
 // Editing state.
 extern int16_t current_char;    // 0..27

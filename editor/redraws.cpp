@@ -7,7 +7,7 @@
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
-#include "formats/sjis.h"
+#include "editor/texts.h"
 #include "input/mouse.h"
 
 enum { mark_on_black = 7, mark_on_color = 0 };
@@ -15,11 +15,7 @@ enum { mark_on_black = 7, mark_on_color = 0 };
 // The level bars light in the default palette's red, green and blue.
 static const int level_bar_colors[3] = {2, 4, 1};
 
-static const char* const slider_label_texts[3] = {
-    "R 0 　　　　　　　15 ",
-    "G 0 　　　　　　　15 ",
-    "B 0 　　　　　　　15 ",
-};
+static const TextId slider_labels[3] = {label_red, label_green, label_blue};
 
 void fill_rect(const ScreenRect& r, int color) {
     fill_box(r.x1, r.y1, r.x2, r.y2, color);
@@ -54,7 +50,7 @@ void draw_color_indicators() {
 void draw_slider_labels() {
     for (int i = 0; i < 3; i++) {
         text_cursor_to(47, 19 + i);
-        text_print("%s", sjis(slider_label_texts[i]));
+        text_print("%s", program_text(slider_labels[i]));
     }
 }
 

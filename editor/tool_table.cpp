@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "editor/tool_icons.h"
-#include "formats/sjis.h"
 #include "tools/tools.h"
 
 // The tools whose entries take a shape, or no button, as the table's actions.
@@ -40,37 +39,6 @@ static void replace_tool(int) {
     replace_color();
 }
 
-// In the order of ToolText.
-static const char* const tool_text_texts[tool_text_count] = {
-    "直線を引きます(L/R)",
-    "円を描きます(L/R)",
-    "枠を描きます(L/R)",
-    "塗りつぶし箱を描きます(L/R)",
-    "領域の塗りつぶしを行います(L/R)",
-    "上下に1ドットシフトします(L/R)",
-    "左右に1ドットシフトします(L/R)",
-    "左右に90度回転します(L/R)",
-    "アンドゥ・リドゥを行います",
-    "コピーを行います(L/R)",
-    "キャラクタを消去します",
-    "パレットにマスクをかけます",
-    "色の置換を行います",
-    "ファイルから読み込みます(L/R)",
-    "ファイルへ書き出します(L/R)",
-    "ZireDを終了します",
-};
-
-char tool_texts[tool_text_count][name_field_bytes];
-
-// The texts are Shift_JIS; they are written here as UTF-8 and converted
-// once, before the program starts.
-static const int texts_ready = [] {
-    for (int i = 0; i < tool_text_count; i++) {
-        utf8_to_sjis(tool_text_texts[i], tool_texts[i], name_field_bytes);
-    }
-    return 1;
-}();
-
 namespace {
 
 // A button's picture: 32 rows of "#" (a dot in colour 7) and "." (none).
@@ -85,7 +53,7 @@ struct WrittenRow {
     // What the left and the right button start. The exit tool has no action:
     // run_tool ends the editor for it.
     ToolAction on_left, on_right;
-    ToolText hover;
+    TextId hover;
     IconArt picture;
 };
 
@@ -93,7 +61,7 @@ struct WrittenRow {
 // clang-format off
 constexpr WrittenRow written_rows[] = {
     // 0 line: a diagonal line with its end points
-    {line_tool, line_tool, text_line, {{
+    {line_tool, line_tool, hover_line, {{
         "................................",
         "................................",
         "..........................####..",
@@ -128,7 +96,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 1 circle: a circle and the compass that draws it
-    {run_circle_tool, run_circle_tool, text_circle, {{
+    {run_circle_tool, run_circle_tool, hover_circle, {{
         "...............###..............",
         "...............###..............",
         "..............#####.............",
@@ -163,7 +131,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 2 frame: a diamond outline
-    {frame_tool, frame_tool, text_frame, {{
+    {frame_tool, frame_tool, hover_frame, {{
         "................................",
         "...............#................",
         "..............###...............",
@@ -198,7 +166,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 3 filled box: a filled diamond
-    {box_tool, box_tool, text_box, {{
+    {box_tool, box_tool, hover_box, {{
         "................................",
         "...............#................",
         "..............###...............",
@@ -233,7 +201,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 4 region fill: a paint pot pouring
-    {run_fill_tool, run_fill_tool, text_fill, {{
+    {run_fill_tool, run_fill_tool, hover_fill, {{
         "................................",
         "........#.......................",
         ".......###......................",
@@ -268,7 +236,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 5 shift up/down: an up and a down arrow
-    {shift_vertical, shift_vertical, text_shift_vertical, {{
+    {shift_vertical, shift_vertical, hover_shift_vertical, {{
         "...............##...............",
         ".............######.............",
         "...........##########...........",
@@ -303,7 +271,7 @@ constexpr WrittenRow written_rows[] = {
         "...............##...............",
     }}},
     // 6 shift left/right: a left and a right arrow
-    {shift_horizontal, shift_horizontal, text_shift_horizontal, {{
+    {shift_horizontal, shift_horizontal, hover_shift_horizontal, {{
         "................................",
         "................................",
         "................................",
@@ -338,7 +306,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 7 rotate: two turning arrows
-    {rotate_quarter, rotate_quarter, text_rotate, {{
+    {rotate_quarter, rotate_quarter, hover_rotate, {{
         "................................",
         "................................",
         "................................",
@@ -373,7 +341,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 8 undo/redo: two arrows and the word
-    {undo_tool, undo_tool, text_undo, {{
+    {undo_tool, undo_tool, hover_undo, {{
         "................................",
         "................................",
         "....#...........................",
@@ -408,7 +376,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 9 copy: two pieces side by side
-    {copy_character_tool, copy_region_tool, text_copy, {{
+    {copy_character_tool, copy_region_tool, hover_copy, {{
         "................................",
         "................................",
         "................................",
@@ -443,7 +411,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 10 erase: rays from a centre
-    {erase_tool, erase_tool, text_erase, {{
+    {erase_tool, erase_tool, hover_erase, {{
         "................................",
         "............##..................",
         "............##..................",
@@ -478,7 +446,7 @@ constexpr WrittenRow written_rows[] = {
         "...................##...........",
     }}},
     // 11 colour mask: a mask
-    {mask_tool, mask_tool, text_mask, {{
+    {mask_tool, mask_tool, hover_mask, {{
         "................................",
         "................................",
         "................................",
@@ -513,7 +481,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 12 colour replace: two pots exchanging paint
-    {replace_tool, replace_tool, text_replace, {{
+    {replace_tool, replace_tool, hover_replace, {{
         "................................",
         "...................#............",
         "...................##...........",
@@ -548,7 +516,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 13 load: a disk with an arrow coming out
-    {load_through_selector, load_again, text_load, {{
+    {load_through_selector, load_again, hover_load, {{
         "................................",
         ".......................#######..",
         "........................######..",
@@ -583,7 +551,7 @@ constexpr WrittenRow written_rows[] = {
         "....###############.............",
     }}},
     // 14 save: a disk with an arrow going in
-    {save_through_selector, save_again, text_save, {{
+    {save_through_selector, save_again, hover_save, {{
         "................................",
         "..............................##",
         ".............................###",
@@ -618,7 +586,7 @@ constexpr WrittenRow written_rows[] = {
         "....###############.............",
     }}},
     // 15 exit: a short word with a curved stroke
-    {nullptr, nullptr, text_exit, {{
+    {nullptr, nullptr, hover_exit, {{
         "................................",
         "................................",
         "................................",

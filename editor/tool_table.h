@@ -7,36 +7,14 @@
 
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
-
-// The tools' hover texts by name. A row names its text, and tool_texts holds
-// the text that the status line shows for it (Shift_JIS).
-enum ToolText {
-    text_line,
-    text_circle,
-    text_frame,
-    text_box,
-    text_fill,
-    text_shift_vertical,
-    text_shift_horizontal,
-    text_rotate,
-    text_undo,
-    text_copy,
-    text_erase,
-    text_mask,
-    text_replace,
-    text_load,
-    text_save,
-    text_exit,
-    tool_text_count,
-};
-extern char tool_texts[tool_text_count][name_field_bytes];
+#include "editor/texts.h"
 
 typedef void (*ToolAction)(int button);
 // What the program keeps of a row; its picture is in tool_icons.
 struct ToolRow {
     // What the left and the right button start; none for the exit tool.
     ToolAction on_left, on_right;
-    ToolText hover;
+    TextId hover;
 };
 
 extern const ToolRow* const tool_table;

@@ -6,7 +6,7 @@
 #include "display/text_layer.h"
 #include "editor/pattern_store.h"
 #include "editor/status_line.h"
-#include "formats/sjis.h"
+#include "editor/texts.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 
@@ -19,7 +19,7 @@ enum {
 };
 
 struct FileMessageText {
-    const char* text;   // UTF-8 here; shown in Shift_JIS
+    TextId text;
     const char* path;   // the name a success message quotes, or nullptr
     int release_after;  // a success waits for the buttons to come up again
 };
@@ -27,11 +27,9 @@ struct FileMessageText {
 // The failures are printed into the text cells; the successes, which quote
 // a name, go through the console.
 static const FileMessageText file_message_texts[file_message_count] = {
-    {"セーブファイルがオープンできない！（何か押してね）", nullptr, 0},
-    {"セーブファイルに書き込めない！（何か押してね）", nullptr, 0},
-    {"%sに記録しました（何か押してね）", save_path, 1},
-    {"パターンファイルがオープンできない！（何か押してね）", nullptr, 0},
-    {"%sから読み込みました（何か押してね）", load_path, 1},
+    {tell_save_cannot_open, nullptr, 0}, {tell_save_cannot_write, nullptr, 0},
+    {tell_saved, save_path, 1},          {tell_load_cannot_open, nullptr, 0},
+    {tell_loaded, load_path, 1},
 };
 
 void wait_press() {
@@ -57,7 +55,7 @@ int ask_question(const char* question) {
 void acknowledge_file_message(int message) {
     const FileMessageText& m = file_message_texts[message];
     char text[message_bytes];
-    snprintf(text, sizeof text, sjis(m.text), m.path ? m.path : "");
+    snprintf(text, sizeof text, program_text(m.text), m.path ? m.path : "");
     clear_status_line();
     text_cursor_to(status_column, status_row);
     if (m.path) {

@@ -10,7 +10,6 @@
 #include "files/file_replace.h"
 #include "files/pattern_file.h"
 #include "files/recovery.h"
-#include "formats/sjis.h"
 #include "machine/machine.h"
 
 enum { break_name_count = 100, extension_bytes = 4 };
@@ -90,42 +89,20 @@ int keep_break_copy(const char* text, int length, const char* recovered_when,
         written = write_new_copy(folder, text, length, name);
     }
     if (written == file_written) {
-        error_text(sjis("zired: 保存していない作業を "));
-        error_text(name);
-        error_text(sjis(" に残しました / the unsaved work is kept in "));
-        error_text(name);
-        if (recovered_when || !beside) error_text(" (");
-        if (recovered_when) {
-            error_text("recovered from a session that ended unexpectedly at ");
-            error_text(recovered_when);
-            if (!beside) error_text("; ");
+        if (recovered_when && beside) {
+            error_line(error_work_recovered, name, recovered_when);
+        } else if (recovered_when) {
+            error_line(error_work_recovered_elsewhere, name, recovered_when, save_path);
+        } else if (beside) {
+            error_line(error_work_kept, name);
+        } else {
+            error_line(error_work_kept_elsewhere, name, save_path, why);
         }
-        if (!beside) {
-            error_text("it could not be kept beside ");
-            error_text(save_path);
-            error_text(": ");
-            error_text(why);
-        }
-        if (recovered_when || !beside) error_text(")");
+    } else if (stays_in) {
+        error_line(error_recovered_not_kept, recovered_when, save_path, stays_in);
     } else {
-        error_text(sjis("zired: 保存していない作業を残せませんでした / the unsaved work "));
-        if (recovered_when) {
-            error_text("of a session that ended unexpectedly at ");
-            error_text(recovered_when);
-            error_text(" ");
-        }
-        error_text("could not be kept beside ");
-        error_text(save_path);
-        error_text(" (");
-        error_text(why);
-        error_text(")");
-        if (stays_in) {
-            error_text("; it stays in ");
-            error_text(stays_in);
-        }
+        error_line(error_work_not_kept, save_path, why);
     }
-    error_text("\n");
-    fflush(stderr);
     return written == file_written;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/texts.h"
 #include "formats/sjis.h"
 
 enum { error_piece_bytes = 256 };
@@ -22,22 +23,35 @@ void error_text(const char* sjis_text) {
     }
 }
 
-void report_bad_name(const char* name) {
-    error_text(sjis("zired: 「"));
-    error_text(name);
-    error_text(sjis("」はファイル名にできません / \""));
-    error_text(name);
-    error_text(
-        sjis("\" cannot be a file name: it holds half of a two-byte character or a byte "
-             "that is no character\n"));
+void error_line(TextId line, const char* first, const char* second, const char* third) {
+    const char* const values[3] = {first, second, third};
+    const char* text = program_text(line);
+    char piece[error_piece_bytes + 2];
+    int used = 0;
+    for (const char* p = text; *p;) {
+        int value = p[0] == '%' && p[1] >= '1' && p[1] <= '3' ? p[1] - '1' : -1;
+        int length = sjis_lead_byte(static_cast<unsigned char>(*p)) && p[1] ? 2 : 1;
+        if (value >= 0 || used + length > error_piece_bytes) {
+            piece[used] = 0;
+            error_text(piece);
+            used = 0;
+        }
+        if (value >= 0) {
+            if (values[value]) error_text(values[value]);
+            p += 2;
+            continue;
+        }
+        for (int i = 0; i < length; i++) piece[used++] = *p++;
+    }
+    piece[used] = 0;
+    error_text(piece);
     fflush(stderr);
 }
 
+void report_bad_name(const char* name) {
+    error_line(error_bad_name, name);
+}
+
 void report_too_large(const char* name) {
-    error_text(sjis("zired: "));
-    error_text(name);
-    error_text(sjis(" はパターンファイルにしては大きすぎます / "));
-    error_text(name);
-    error_text(" is too large for a pattern file (more than 4 MiB); it is not read\n");
-    fflush(stderr);
+    error_line(error_too_large, name);
 }

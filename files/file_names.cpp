@@ -7,7 +7,6 @@
 #include "files/error_lines.h"
 #include "files/file_replace.h"
 #include "files/pattern_file.h"
-#include "formats/sjis.h"
 #include "machine/machine.h"
 
 static const char default_extension[] = ".ptn";
@@ -142,17 +141,6 @@ int keep_backup(const char* path) {
     if (made != backup_failed) return made;
     char name[dos_path_bytes];
     if (!backup_name(path, name, sizeof name)) snprintf(name, sizeof name, "%s", "(.bak)");
-    error_text(sjis("zired: "));
-    error_text(path);
-    error_text(sjis(" のバックアップを "));
-    error_text(name);
-    error_text(sjis(" に残せませんでした / no backup of "));
-    error_text(path);
-    error_text(" could be kept as ");
-    error_text(name);
-    error_text(" (");
-    error_text(backup_failure());
-    error_text("); the save goes on without one\n");
-    fflush(stderr);
+    error_line(error_no_backup, path, name, backup_failure());
     return made;
 }

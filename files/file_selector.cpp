@@ -13,6 +13,7 @@
 #include "editor/pattern_store.h"
 #include "editor/redraws.h"
 #include "editor/status_line.h"
+#include "editor/texts.h"
 #include "files/acknowledge.h"
 #include "files/file_names.h"
 #include "files/line_input.h"
@@ -133,7 +134,7 @@ static void clear_name_field() {
 // The overwrite question: a right click or Esc says no, a left click or
 // Enter yes.
 static int overwrite_confirmed() {
-    int k = ask_question(sjis("上書きしますか？(YES -> 左 NO -> 右)"));
+    int k = ask_question(program_text(ask_overwrite));
     if (right_button() || k == char_esc) {
         wait_buttons_released();
         dos_key_flush();
@@ -146,7 +147,7 @@ static int overwrite_confirmed() {
 // completed name was shown ends the message at once.
 static void tell_no_such_file() {
     wait_buttons_released();
-    print_status_line(sjis("そのファイルはありません（何か押してね）"));
+    print_status_line(program_text(tell_missing_file));
     wait_press();
     dos_key_flush();
     clear_status_line();
@@ -201,11 +202,12 @@ void open_file_selector(int mode) {
     // are white in their dark boxes.
     console_print("%c[30m", char_esc);
     text_cursor_to(line_field_column, title_row);
-    console_print("%s", mode == selector_load ? "Load File" : "Save File");
+    console_print("%s",
+                  program_text(mode == selector_load ? selector_load_title : selector_save_title));
     draw_text_box(name_box);
     console_print("%c[30m", char_esc);
     text_cursor_to(line_field_column, directory_label_row);
-    console_print("Current Directory");
+    console_print("%s", program_text(selector_directory_label));
     console_print("%c[37m", char_esc);
     draw_text_box(directory_box);
     text_cursor_to(line_field_column, directory_row);

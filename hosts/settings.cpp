@@ -35,6 +35,8 @@ struct SettingRow {
 static const SettingRow setting_rows[] = {
     {"ZIRED_HOST", setting_words, "headless|window", 0, 0, nullptr, "headless",
      "no window: play the script ZIRED_SCRIPT=FILE", 0, &Settings::host, nullptr, 0},
+    {"ZIRED_LANG", setting_words, "ja|en", 0, 0, nullptr, "ja|en",
+     "the editor's texts in Japanese (default) or English", 1, nullptr, nullptr, 0},
     {"ZIRED_MOUSE", setting_words, "ms|nec|none", 0, 0, nullptr, "ms|nec|none",
      "the mouse driver's dialect, or no driver", 1, &Settings::mouse, nullptr, 0},
     {"ZIRED_SCALE", setting_number, nullptr, 1, 8, "a whole number from 1 to 8", "N",

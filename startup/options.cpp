@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "display/text_layer.h"
+#include "editor/texts.h"
 #include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/pattern_file.h"
@@ -225,7 +226,7 @@ int take_options(int argc, char** argv, StartupOptions* options, int* stop_word)
 }
 
 static void show_name_or_none(char* shown, const char* name) {
-    strcpy(shown, name ? name : sjis("なし"));
+    strcpy(shown, name ? name : program_text(startup_none));
 }
 
 void read_startup_files(StartupOptions* options) {
@@ -242,7 +243,7 @@ void read_startup_files(StartupOptions* options) {
             pattern = load_path;
         } else {
             int why = errno;
-            console_print(sjis("パターンファイル %s がありません\n"), load_path);
+            console_print(program_text(startup_pattern_missing), load_path);
             if (why == EFBIG) report_too_large(load_path);
         }
     }
@@ -258,17 +259,17 @@ void read_startup_files(StartupOptions* options) {
     } else if (read_pattern_file(options->palette_path, read_palette)) {
         palette = options->palette_path;
     } else {
-        console_print(sjis("パレット情報ファイル %s がありません\n"), options->palette_path);
+        console_print(program_text(startup_palette_missing), options->palette_path);
         palette = pattern;
     }
     show_name_or_none(options->palette_shown, palette);
 }
 
 void print_summary(const StartupOptions* options) {
-    console_print(sjis("\nパターン             : %s\n"), options->pattern_shown);
-    console_print(sjis("パレット情報         : %s\n"), options->palette_shown);
-    console_print(sjis("セーブファイル       : %s\n"), save_path);
-    console_print(sjis("セーブキャラクター数 : %2d\n"), save_count);
-    console_print("%s", sjis("以上の条件で起動します\n"));
-    console_print("%s", sjis("[確認]\n"));
+    console_print(program_text(summary_pattern), options->pattern_shown);
+    console_print(program_text(summary_palette), options->palette_shown);
+    console_print(program_text(summary_save_file), save_path);
+    console_print(program_text(summary_save_count), save_count);
+    console_print("%s", program_text(summary_starting));
+    console_print("%s", program_text(summary_confirm));
 }

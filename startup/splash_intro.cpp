@@ -4,7 +4,7 @@
 #include "display/mag_image.h"
 #include "display/pages.h"
 #include "display/text_layer.h"
-#include "formats/sjis.h"
+#include "editor/texts.h"
 #include "kit/kit.h"
 
 enum {
@@ -23,8 +23,6 @@ enum {
     text_white = 7,
     text_magenta = 5,
 };
-
-static const char intro_message[] = "Are you a Designer?";
 
 void show_splash() {
     graphics_begin();
@@ -45,7 +43,7 @@ void show_splash() {
 static void raise_message() {
     for (int row = message_first_row; row >= message_last_row; row--) {
         text_cursor_to(message_column, row);
-        text_print("%s", intro_message);
+        text_print("%s", program_text(intro_message));
         text_cursor_to(message_column, row + 1);
         text_print("%*c", message_length, ' ');
         wait_vertical_retrace();
@@ -57,7 +55,7 @@ static void blink_message() {
     for (int s = blink_frames - 1; s >= 0; s--) {
         set_text_color(s % 2 ? text_white : text_magenta);
         text_cursor_to(message_column, message_last_row);
-        text_print("%s", intro_message);
+        text_print("%s", program_text(intro_message));
         wait_vertical_retrace();
     }
 }
@@ -65,7 +63,7 @@ static void blink_message() {
 void run_intro() {
     // Without the driver's memory the intro still runs, in silence.
     if (sound_driver_open(sound_buffer_size) == kit_no_memory) {
-        console_print("%s", sjis("メモリが足りません"));
+        console_print("%s", program_text(intro_no_sound_memory));
     }
     int loaded = sound_effects_load("vodad.efs");
     if (loaded != kit_cannot_open && loaded != kit_no_data) {

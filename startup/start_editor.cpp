@@ -10,11 +10,11 @@
 #include "display/text_layer.h"
 #include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "editor/texts.h"
 #include "files/break_copy.h"
 #include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/recovery.h"
-#include "formats/sjis.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
@@ -34,42 +34,26 @@ enum {
 static const char version_text[] = "0.99d";
 static const char date_text[] = "Jul 16 1995";
 
-// The usage text, one group of lines at a time.
-static const char* const usage_texts[] = {
-    "[使用法]\n> ZireD [Options]\n\n",
-    "    -l<filename>  読み込むパターンファイルを指定します。\n"
-    "                  デフォルトはvodad.ptnです。\n",
-    "    -s<filename>  書き込むパターンファイルを指定します。\n"
-    "                  デフォルトはvodad.ptnです。\n",
-    "    -p<filename>  パレット情報を別ファイルから読み込みます。\n",
-    "    -c<number>    パターンファイルに書き込むキャラクター数を指定します。\n",
-    "                  デフォルトは27です。\n",
-    "    -m<micky>     マウスのミッキー比（感度）を変更します。\n"
-    "                  デフォルトは8です。(2mm/dot)\n",
-    "    -g<speed>     マウスの強制移動時の速度を変更します。\n"
-    "                  デフォルトは2です。\n",
-    "    -v            バージョンを表示します。\n",
-    "    -h,-?         ヘルプを表示します。\n",
-};
-
 void print_usage() {
-    for (const char* text : usage_texts) console_print("%s", sjis(text));
+    for (int group = 0; group <= usage_last - usage_first; group++) {
+        console_print("%s", program_text(usage_text(group)));
+    }
 }
 
 void print_version() {
-    console_print("ZireD version  %s\n", version_text);
-    console_print("Last Modified  %s\n", date_text);
+    console_print(program_text(version_line), version_text);
+    console_print(program_text(last_modified_line), date_text);
 }
 
 void reserve_far_work_block() {
     far_work_block = static_cast<uint8_t*>(dos_alloc(far_work_bytes));
     if (!far_work_block) {
         text_cursor_to(14, 24);
-        text_print("%s", sjis("メモリが確保できません"));
+        text_print("%s", program_text(startup_no_memory));
         // The program ends before it ever waits for the user, so a window
         // never opens to show the text screen: the message goes to the
         // standard error stream too, as the mouse driver's does.
-        error_text(sjis("メモリが確保できません\n"));
+        error_text(program_text(startup_no_memory_line));
         dos_exit(1);
     }
     uintptr_t at = reinterpret_cast<uintptr_t>(far_work_block);
@@ -89,22 +73,17 @@ void reserve_far_work_block() {
             print_usage();
             break;
         case option_unknown:
-            error_text(sjis("オプションの指定が間違っています '"));
-            error_text(word);
-            error_text("'\n");
+            error_line(option_unknown_line, word);
             console_print("\n");
             print_usage();
             break;
         case option_name_long: {
             const char option[3] = {word[0], word[1], 0};
             if (word[0] == '-') {
-                error_text(sjis("オプション "));
-                error_text(option);
-                error_text(sjis(" の"));
+                error_line(option_name_too_long, option, word);
+            } else {
+                error_line(plain_name_too_long, word);
             }
-            error_text(sjis("ファイル名が長すぎます（75バイトまで） '"));
-            error_text(word);
-            error_text("'\n");
             break;
         }
         case option_long_help:
@@ -161,6 +140,7 @@ static void greet_user() {
 }
 
 int start_editor(int argc, char** argv) {
+    choose_language();
     console_print("%c[2J", 27);
     clear_both_pages();
     reserve_far_work_block();
@@ -175,11 +155,11 @@ int start_editor(int argc, char** argv) {
 
     if (options.check_mouse) {
         if (!check_mouse_driver()) {
-            error_text(sjis("マウスドライバを組み込んでください"));
+            error_text(program_text(startup_no_mouse_driver));
             return 0;
         }
     } else {
-        console_print("%s", sjis("マウスドライバのチェックを行いません\n"));
+        console_print("%s", program_text(startup_no_mouse_check));
     }
     // The function-key row and the text cursor stay hidden while the program runs.
     console_print("%c[>1h", 27);

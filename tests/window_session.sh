@@ -4,7 +4,10 @@
 # start_window SCRIPT [ARGUMENTS...] starts the editor in its window,
 # playing SCRIPT, its output in stdout.txt and stderr.txt, and sets $pid and
 # $window (the window, once shown); fail MESSAGE says why a session failed,
-# with the editor's standard error, ends the editor and exits with 1.
+# with the editor's standard error, ends the editor and exits with 1 (a
+# session may define its own fail after sourcing this). leave_and_save
+# leaves through the keys (Esc, yes to leaving, yes to saving, the message
+# acknowledged) and fails unless the editor ends with status 0 within 10 s.
 start_window() {
   local script=$1
   shift
@@ -19,4 +22,13 @@ fail() {
   cat stderr.txt
   kill "$pid" 2> /dev/null
   exit 1
+}
+leave_and_save() {
+  for key in Escape Return Return Return; do
+    xdotool key $key
+    sleep 0.3
+  done
+  for i in $(seq 1 100); do kill -0 $pid 2> /dev/null && sleep 0.1; done
+  kill -0 $pid 2> /dev/null && fail "the editor did not end within 10 s"
+  wait $pid || fail "the editor ended with status $?"
 }

@@ -5,7 +5,7 @@
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
-#include "formats/sjis.h"
+#include "editor/texts.h"
 #include "input/mouse.h"
 #include "tools/grid_shapes.h"
 #include "tools/tool_interaction.h"
@@ -17,11 +17,11 @@ void run_circle_tool(int button) {
     reset_coordinate_display();
     apply_pointer_setup(setup_canvas);
     do {
-        show_status_line(sjis("中心は？"));
+        show_status_line(program_text(prompt_center));
         int cx, cy;
         // The cancel has cleared the status line and released the pointer.
         if (!pick_canvas_cell(&cx, &cy)) return;
-        show_status_line(sjis("大きさは？"));
+        show_status_line(program_text(prompt_size));
         track_rubber_band(cx, cy, rubber_circle);
         int r = circle_radius(cx, cy, canvas_dot_x(mouse_x), canvas_dot_y(mouse_y));
         clear_status_line();

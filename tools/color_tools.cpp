@@ -6,7 +6,7 @@
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
-#include "formats/sjis.h"
+#include "editor/texts.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "tools/tool_interaction.h"
@@ -36,7 +36,7 @@ static int cross_color(int color) {
 
 // The cursor is not hidden while the erase draws.
 void erase_character() {
-    show_status_line(sjis("消去しますか？(YES -> 左 NO -> 右)"));
+    show_status_line(program_text(ask_erase));
     wait_buttons_released();
     dos_key_flush();
     // A left press anywhere answers yes; the pointer stays free.
@@ -61,7 +61,7 @@ void erase_character() {
 void toggle_color_masks() {
     apply_pointer_setup(setup_color_panel);
     for (;;) {
-        show_status_line(sjis("どの色を？"));
+        show_status_line(program_text(prompt_which_color));
         int k;
         // The cancel has released the pointer.
         if (!pick_panel_color(&k)) break;
@@ -80,11 +80,11 @@ void toggle_color_masks() {
 // draws.
 void replace_color() {
     apply_pointer_setup(setup_color_panel);
-    show_status_line(sjis("どの色を？"));
+    show_status_line(program_text(prompt_which_color));
     int old_color, new_color;
     // Each cancel has cleared the status line and released the pointer.
     if (!pick_panel_color(&old_color)) return;
-    show_status_line(sjis("どの色に置換しますか？"));
+    show_status_line(program_text(prompt_replace_with));
     if (!pick_panel_color(&new_color)) return;
     clear_status_line();
     // A masked colour is not replaced, and the last snapshot stays.

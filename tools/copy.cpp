@@ -6,7 +6,7 @@
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
-#include "formats/sjis.h"
+#include "editor/texts.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "tools/grid_shapes.h"
@@ -69,17 +69,17 @@ static int place_copy_target(int width, int height, int* tx, int* ty) {
 void copy_region() {
     reset_coordinate_display();
     apply_pointer_setup(setup_canvas);
-    show_status_line(sjis("始点は？"));
+    show_status_line(program_text(prompt_start_point));
     int x0, y0;
     // The cancel has cleared the status line and released the pointer.
     if (!pick_canvas_cell(&x0, &y0)) return;
-    show_status_line(sjis("終点は？"));
+    show_status_line(program_text(prompt_end_point));
     track_rubber_band(x0, y0, rubber_copy);
     int x1 = canvas_dot_x(mouse_x), y1 = canvas_dot_y(mouse_y);
     if (x0 > x1) swap_cells(&x0, &x1);
     if (y0 > y1) swap_cells(&y0, &y1);
     wait_buttons_released();
-    show_status_line(sjis("コピーする先は？"));
+    show_status_line(program_text(prompt_copy_to));
     int tx, ty;
     if (!place_copy_target(x1 - x0 + 1, y1 - y0 + 1, &tx, &ty)) return;
 
@@ -104,7 +104,7 @@ void copy_region() {
 // Only the target's thumbnail shows the copy: the canvas keeps the current
 // character, which the copy does not change.
 void copy_character() {
-    show_status_line(sjis("コピーする先は？"));
+    show_status_line(program_text(prompt_copy_to));
     wait_buttons_released();
     dos_key_flush();
     apply_pointer_setup(setup_char_selector);

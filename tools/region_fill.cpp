@@ -6,7 +6,7 @@
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
-#include "formats/sjis.h"
+#include "editor/texts.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "tools/grid_shapes.h"
@@ -83,7 +83,7 @@ static void scanline_fill(int x, int y, int t, int f) {
 
 void run_fill_tool(int button) {
     apply_pointer_setup(setup_canvas);
-    show_status_line(sjis("どこをぬりますか？"));
+    show_status_line(program_text(prompt_fill_where));
     int x, y;
     // The cancel has cleared the status line and released the pointer.
     if (!pick_canvas_cell(&x, &y)) return;

@@ -5,7 +5,7 @@
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
-#include "formats/sjis.h"
+#include "editor/texts.h"
 #include "input/mouse.h"
 #include "tools/grid_shapes.h"
 #include "tools/tool_interaction.h"
@@ -31,11 +31,11 @@ void run_shape_tool(int shape, int button) {
     reset_coordinate_display();
     apply_pointer_setup(setup_canvas);
     do {
-        show_status_line(sjis("始点は？"));
+        show_status_line(program_text(prompt_start_point));
         int x0, y0;
         // The cancel has cleared the status line and released the pointer.
         if (!pick_canvas_cell(&x0, &y0)) return;
-        show_status_line(sjis("終点は？"));
+        show_status_line(program_text(prompt_end_point));
         track_rubber_band(x0, y0, shape);
         int x1 = canvas_dot_x(mouse_x), y1 = canvas_dot_y(mouse_y);
         clear_status_line();

@@ -13,6 +13,7 @@
 #include "editor/redraws.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
+#include "editor/texts.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
@@ -65,12 +66,12 @@ void apply_pointer_setup(int setup) {
 
 void reset_coordinate_display() {
     text_cursor_to(5, 23);
-    text_print("x:  0 y:  0");
+    text_print("%s", program_text(coordinates_at_origin));
 }
 
 void show_cell_coordinates(int x, int y) {
     text_cursor_to(5, 23);
-    text_print("x: %2d y: %2d", x, y);
+    text_print(program_text(coordinates_of_dot), x, y);
 }
 
 // Inside a tool Tab counts while it is held, not when it is typed.
@@ -100,7 +101,7 @@ int wait_tool_click(int feedback) {
             // The selector set-up keeps n within the 28 names; a pointer
             // outside it shows nothing rather than a name that is not there.
             if (n != last_char && n >= 0 && n < char_slot_count) {
-                show_status_line(char_names[n]);
+                show_status_line(program_text(char_name_text(n)));
                 last_char = n;
             }
         }

@@ -1,1 +1,2 @@
-Module["preRun"] = (Module["preRun"] || []).concat([function() { Object.assign(ENV, process.env); }]);
+// Under node the program's settings are the process's environment.
+Module["preRun"] = (Module["preRun"] || []).concat([function() { web_set_env(process.env); }]);

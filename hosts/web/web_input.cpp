@@ -64,6 +64,12 @@ EMSCRIPTEN_KEEPALIVE void web_move_by(int dx, int dy) {
     if (!live_script_playing) pending_queue(pending_move_by, dx, dy);
 }
 
+// A finger or a pen on the screen's dot (x, y): the driver takes it as the
+// window's absolute pointer, clamped to its range, whatever its ratio.
+EMSCRIPTEN_KEEPALIVE void web_move_to(int x, int y) {
+    if (!live_script_playing) pending_queue(pending_move, x, y);
+}
+
 // A button by its name, "left" or "right", going down (1) or up (0).
 EMSCRIPTEN_KEEPALIVE void web_button(const char* name, int down) {
     int right = strcmp(name, "right") == 0;
@@ -117,6 +123,14 @@ EMSCRIPTEN_KEEPALIVE int web_pointer_x() {
 }
 EMSCRIPTEN_KEEPALIVE int web_pointer_y() {
     return mouse_driver.y;
+}
+
+// Where the text cursor stands while it is shown (row * 80 + column, from 0),
+// for the page to show there the text an input method is composing; -1
+// while it is hidden.
+EMSCRIPTEN_KEEPALIVE int web_text_cursor() {
+    if (!text_screen.cursor_shown) return -1;
+    return text_screen.row * text_columns + text_screen.column;
 }
 
 // The screen as the program shows it, without the pointer, into a PNG file.

@@ -17,10 +17,13 @@ for f in "$work"/*.png; do
   cmp -s "$f" "$SRC/docs/$name" || { echo "docs/$name is not what the program shows now"; failed=1; }
 done
 [ "$(ls "$work" | wc -l)" = "$(ls "$SRC"/docs/*.png | wc -l)" ] || { echo "docs/ holds other pictures"; failed=1; }
-# Every tool's hover text, as the program holds it, is in the README's table.
-sed -n '/tool_text_texts\[tool_text_count\] = {/,/^};/p' "$SRC/editor/tool_table.cpp" | sed -n 's/^ *"\(.*\)",$/\1/p' > "$work/texts.txt"
-[ "$(wc -l < "$work/texts.txt")" = 16 ] || { echo "the tool texts were not found"; exit 1; }
-while IFS= read -r text; do
-  grep -qF "| $text |" "$SRC/README.md" || { echo "the README's tool table lacks \"$text\""; failed=1; }
-done < "$work/texts.txt"
+# Every tool's hover text, as the program holds it, is in the README's
+# table, the English one beside the Japanese.
+for lang in ja en; do
+  "$BUILD/tests/tools/program_texts" $lang | sed -n 's/^hover_[a-z_]*\t//p' > "$work/$lang.txt"
+done
+[ "$(wc -l < "$work/ja.txt")" = 16 ] || { echo "the tool texts were not found"; exit 1; }
+while IFS=$'\t' read -r ja en; do
+  grep -qF "| $ja | $en |" "$SRC/README.md" || { echo "the README's tool table lacks \"$ja | $en\""; failed=1; }
+done < <(paste "$work/ja.txt" "$work/en.txt")
 exit $failed

@@ -17,7 +17,7 @@ namespace {
 const char* const names[] = {
     "ZIRED_HOST",    "ZIRED_MOUSE",     "ZIRED_SCALE",      "ZIRED_MOUSE_CAPTURE",
     "ZIRED_MEASURE", "ZIRED_WRITE_US",  "ZIRED_DOS_MEMORY", "ZIRED_KIT_MEMORY",
-    "ZIRED_SCRIPT",  "ZIRED_AUDIO_OUT", "ZIRED_RECORD",
+    "ZIRED_SCRIPT",  "ZIRED_AUDIO_OUT", "ZIRED_RECORD",     "ZIRED_LANG",
 };
 
 struct SettingsRead : testing::Test {

@@ -3,6 +3,8 @@
 // time while the program waits: pointer set-ups, Tab held, the click waits
 // and their cancel, the preview markers, the masked commit, the undo
 // snapshots, and the region fill against an independent flood fill.
+#include "tools/tool_interaction.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,13 +17,13 @@
 #include "display/text_layer.h"
 #include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
+#include "editor/texts.h"
 #include "editor_fixture.h"
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "machine/key_codes.h"
 #include "machine/model.h"
 #include "tools/grid_shapes.h"
-#include "tools/tool_interaction.h"
 #include "tools/tools.h"
 
 namespace {
@@ -223,7 +225,7 @@ TEST_F(Tools, TheCharacterUnderThePointerIsNamedAsSoonAsTheWaitStarts) {
     text_print("%s", "something else on the line");
     apply_pointer_setup(setup_char_selector);
     input_pointer_to(410, 60);  // slot 8
-    std::string name = char_names[8];
+    std::string name = program_text(char_name_text(8));
     int n = static_cast<int>(name.size());
     then(5, [&] {
         EXPECT_EQ(text_at(24, 14, n), name);

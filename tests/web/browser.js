@@ -1,11 +1,11 @@
 // What the page's tests and its benchmark share: the site served on
-// 127.0.0.1 from a folder, and headless Chromium started on a profile of its
-// own.
+// 127.0.0.1 from a folder or by scripts/serve-web, and headless Chromium
+// started on a profile of its own.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const http = require('http');
-const { spawnSync } = require('child_process');
+const { spawn, spawnSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
@@ -25,6 +25,22 @@ function serve(dir) {
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// scripts/serve-web on a free port; resolves to { port, log(), stop() },
+// log() giving what it has written to standard error so far.
+function serveWeb() {
+  const server = spawn(path.resolve(__dirname, '../../scripts/serve-web'), ['0'],
+    { stdio: ['ignore', 'pipe', 'pipe'] });
+  let log = '';
+  server.stderr.on('data', (d) => { log += d; });
+  return new Promise((resolve, reject) => {
+    server.stdout.on('data', (d) => {
+      const m = /port (\d+)/.exec(String(d));
+      if (m) resolve({ port: Number(m[1]), log: () => log, stop: () => server.kill() });
+    });
+    server.on('exit', (code) => reject(new Error('serve-web ended with ' + code)));
+  });
 }
 
 // CHROMIUM names the browser; otherwise chromium found on PATH.
@@ -48,4 +64,4 @@ function launch(profile) {
     protocolTimeout: 60000 });
 }
 
-module.exports = { serve, launch };
+module.exports = { serve, serveWeb, launch };

@@ -1,8 +1,10 @@
 // The page of the browser build in headless Chromium: the window-comparison
 // scripts played in the page against the native headless run, a session of
 // real input events against the native replay of its recording, Japanese
-// text through the input method, and the folder across a reload, an upload
-// and a download.
+// text through the input method, the folder across a reload, an upload
+// and a download, and the language the page hands on. touch.js,
+// viewports.js and offline.js hold the page by touch and pen, on every
+// viewport and offline; serve_web.js the server.
 //
 //   node run.js [TEST...]     (from scripts/test-web, after scripts/build-web)
 //
@@ -69,14 +71,15 @@ function filesOf(dir) {
 
 // ---- The page -----------------------------------------------------------------
 
-let browser, base;
+let browser, base, served;
 
 const pages = [];
 
-async function openPage(query) {
+// A viewport of a phone or a tablet also emulates its touch screen.
+async function openPage(query, viewport = { width: 1300, height: 900 }) {
   const page = await browser.newPage();
   pages.push(page);
-  await page.setViewport({ width: 1300, height: 900 });
+  await page.setViewport(viewport);
   page.on('pageerror', (e) => console.log('page error: ' + e.message + ' ' + e.stack));
   if (process.env.ZIRED_WEB_DEBUG) page.on('console', (m) => console.log('console: ' + m.text()));
   await page.goto(base + '/index.html?' + query);
@@ -315,6 +318,26 @@ tests.japanese_name = async () => {
   if (!names.includes('ブロック.ptn')) throw new Error('no ブロック.ptn in ' + names.join(', '));
   const saved = await page.evaluate(() => window.zired.files.read('ブロック.ptn').length);
   if ((saved - 244) % 1090 !== 0) throw new Error('ブロック.ptn has ' + saved + ' bytes');
+  await page.close();
+};
+
+// The language chosen on the page is kept across a reload and handed to the
+// next run as ZIRED_LANG: the start-up's confirmation in English, then in
+// Japanese again (the choice that the other tests find).
+tests.language = async () => {
+  let page = await openPage('manual');
+  await page.select('#language', 'en');
+  await page.close();
+  page = await openPage('manual');
+  for (const [language, confirmation] of [['en', '[OK?]'], ['ja', '[確認]']]) {
+    const shown = await page.$eval('#language', (s) => s.value);
+    if (shown !== language) throw new Error('the page chose ' + shown + ', not ' + language);
+    await setFolder(page, { 'lang.zs': Buffer.from(`wait 100\nexpect text 8 1 ${confirmation}\nkey esc\n`) });
+    const status = await page.evaluate(() => window.zired.start('-lnone',
+      { ZIRED_HOST: 'headless', ZIRED_SCRIPT: 'lang.zs' }));
+    if (status !== 1) throw new Error(`${language}: the run ended with ${status}, not the 1 of Esc`);
+    await page.select('#language', 'ja');
+  }
   await page.close();
 };
 
@@ -597,10 +620,16 @@ tests.hidden_tab_is_recovered = async () => {
     throw new Error('the hidden tab\'s work is not in vodad.sav: ' + Object.keys(next.files).join(', '));
   }
 };
+// The tests of the page by touch and pen, offline and on every viewport
+// share the helpers above.
+const shared = { root, served: () => served, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
+  runEnded, nativeRun, filesOf };
+for (const more of ['./touch', './offline', './viewports', './serve_web']) Object.assign(tests, require(more)(shared));
 
 async function main() {
   const chosen = process.argv.slice(2);
   const dir = testSite();
+  served = dir;
   const server = await serve(dir);
   base = 'http://127.0.0.1:' + server.address().port;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-chromium-'));
@@ -609,7 +638,9 @@ async function main() {
   // The folder's first visit is seen by the first page of a fresh profile.
   const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
     'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
-    'replacing_asks', 'crashed_tab_is_recovered', 'hidden_tab_is_recovered'];
+    'replacing_asks', 'language', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
+    'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web',
+    'crashed_tab_is_recovered', 'hidden_tab_is_recovered'];
   for (const name of order) {
     if (chosen.length && !chosen.includes(name)) continue;
     const started = Date.now();

@@ -1,6 +1,7 @@
 // The mouse: relative motion, so that the drawn pointer never jumps. A click
 // on the screen locks the pointer to the page; when the program moves its
-// pointer, the mouse goes on from where the program put it.
+// pointer, the mouse goes on from where the program put it. A finger or a pen
+// is touch.js's: the mouse events the browser makes of them go nowhere.
 import * as program from './program.js';
 import { startAudio } from './audio.js';
 import { lockEnded } from './keys.js';
@@ -17,13 +18,29 @@ let lockUnavailable = false;
 const buttonsDown = new Set();
 const buttonNames = { 0: 'left', 2: 'right' };
 
+// The kind of the latest pointer event: a mouse event that follows one of a
+// finger or a pen was made of it.
+let pointerKind = 'mouse';
+const fromTheMouse = () => pointerKind === 'mouse';
+
 const locked = () => document.pointerLockElement === canvas;
 
 function dotsPerPixel() {
   return canvas.width / canvas.getBoundingClientRect().width;
 }
 
+// Relative motion of (dx, dy) CSS pixels: the drawn pointer moves as far on
+// the screen as shown, in whole dots; the rest waits for the next motion.
+export function moveBy(dx, dy) {
+  const k = dotsPerPixel();
+  rest.x += dx * k; rest.y += dy * k;
+  const ix = Math.trunc(rest.x), iy = Math.trunc(rest.y);
+  rest.x -= ix; rest.y -= iy;
+  if (ix || iy) program.sendMoveBy(ix, iy);
+}
+
 function move(e) {
+  if (!fromTheMouse()) { last = null; return; }
   let dx, dy;
   if (locked()) {
     dx = e.movementX; dy = e.movementY;
@@ -32,11 +49,7 @@ function move(e) {
     dx = e.clientX - last.x; dy = e.clientY - last.y;
     last = { x: e.clientX, y: e.clientY };
   }
-  const k = dotsPerPixel();
-  rest.x += dx * k; rest.y += dy * k;
-  const ix = Math.trunc(rest.x), iy = Math.trunc(rest.y);
-  rest.x -= ix; rest.y -= iy;
-  if (ix || iy) program.sendMoveBy(ix, iy);
+  moveBy(dx, dy);
 }
 
 function lockRefused() {
@@ -54,7 +67,7 @@ function askForLock() {
 
 function press(e, keyboard) {
   const button = buttonNames[e.button];
-  if (!button) return;
+  if (!button || !fromTheMouse()) return;
   e.preventDefault();
   keyboard.focus({ preventScroll: true });
   startAudio();
@@ -76,6 +89,9 @@ function release(e) {
 
 export function attach(screenCanvas, keyboard) {
   canvas = screenCanvas;
+  for (const type of ['pointerdown', 'pointermove', 'pointerup']) {
+    window.addEventListener(type, (e) => { pointerKind = e.pointerType; }, true);
+  }
   canvas.addEventListener('mousemove', move);
   canvas.addEventListener('mouseleave', () => { last = null; });
   canvas.addEventListener('mouseenter', (e) => { last = { x: e.clientX, y: e.clientY }; });

@@ -23,7 +23,8 @@ let compiled = null;   // the program's compiled code, kept for every run
 let canvas = null;
 let print = () => {};
 
-// 'started', 'opened' (the program waits for the user), 'ended' (status).
+// 'started', 'opened' (the program waits for the user), 'ended' (status, and
+// the lines it wrote when it ended before it opened, or null).
 const listeners = { started: [], opened: [], ended: [] };
 export function on(event, listener) {
   listeners[event].push(listener);
@@ -151,8 +152,8 @@ export function start(args, vars) {
   if (run) throw new Error('the program is running');
   let finished;
   const done = new Promise((resolve) => { finished = resolve; });
-  const thisRun = { fs: null, module: null, done, status: null, places: new Set(), held: new Map(),
-    ownRecovery: new Set(), recoveryStored: Promise.resolve() };
+  const thisRun = { fs: null, module: null, done, status: null, opened: false, lines: [],
+    places: new Set(), held: new Map(), ownRecovery: new Set(), recoveryStored: Promise.resolve() };
   run = thisRun;
   tell('started');
   // The places go once the store no longer has their copies.
@@ -167,16 +168,22 @@ export function start(args, vars) {
       takeFiles();
       run = null;
       beeper(0, 0);
-      tell('ended', status);
+      tell('ended', status, thisRun.opened ? null : thisRun.lines);
     }
     letPlacesGo();
     finished(status);
   };
+  // Until the program opens its screen, its lines are also the run's own, for
+  // the page to show where the screen would be.
+  const say = (line) => {
+    print(line);
+    if (!thisRun.opened) thisRun.lines.push(line);
+  };
   const module = {
     canvas,
     arguments: args,
-    print: (t) => { print(t); console.log(t); },
-    printErr: (t) => { print(t); console.error(t); },
+    print: (t) => { say(t); console.log(t); },
+    printErr: (t) => { say(t); console.error(t); },
     instantiateWasm: (imports, receive) => {
       WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance));
       return {};
@@ -196,8 +203,7 @@ export function start(args, vars) {
         }
       }
       m.FS.chdir(workDir);
-      m.ENV.XDG_STATE_HOME = stateDir;
-      Object.assign(m.ENV, vars);
+      m.zired_set_env({ XDG_STATE_HOME: stateDir, ...vars });
       watchFiles(m.FS, thisRun);
     }],
     // The page keeps this folder and the state folder alone: the program
@@ -211,7 +217,7 @@ export function start(args, vars) {
     onAbort: () => end(-1),
     zired_beeper: beeper,
     zired_frame: frameShown,
-    zired_opened: () => tell('opened'),
+    zired_opened: () => { thisRun.opened = true; thisRun.lines = []; tell('opened'); },
     zired_press_shown: pressShown,
   };
   // The store as it is now, and the places other tabs hold, before the run.
@@ -219,7 +225,7 @@ export function start(args, vars) {
     thisRun.recovery = recovery;
     thisRun.othersHold = othersHold;
     return createZired(module);
-  }).catch((e) => { print('zired: ' + e); end(-1); });
+  }).catch((e) => { say('zired: ' + e); end(-1); });
   return done;
 }
 
@@ -249,6 +255,8 @@ function call(name, types, args) {
 
 // Relative motion of the mouse, in screen dots.
 export const sendMoveBy = (dx, dy) => call('web_move_by', ['number', 'number'], [dx, dy]);
+// A finger or a pen on the screen's dot (x, y).
+export const sendMoveTo = (x, y) => call('web_move_to', ['number', 'number'], [x, y]);
 // 'left' or 'right', down or up.
 export const sendButton = (button, down) => call('web_button', ['string', 'number'], [button, down ? 1 : 0]);
 // The STOP key.
@@ -259,6 +267,13 @@ export const sendKey = (name, down, repeat) =>
   call('web_key', ['string', 'number', 'number'], [name, down ? 1 : 0, repeat ? 1 : 0]) !== 0;
 // Text typed or composed.
 export const sendText = (text) => call('web_text', ['string'], [text]);
+
+// Where the text cursor stands, [column, row] from 0, or null while it is
+// hidden or no program runs.
+export function textCursor() {
+  const at = live() ? run.module._web_text_cursor() : -1;
+  return at < 0 ? null : [at % 80, Math.floor(at / 80)];
+}
 
 // The driver's pointer [x, y], or null.
 export const pointer = () => (run && run.module ? [run.module._web_pointer_x(), run.module._web_pointer_y()] : null);

@@ -4,6 +4,7 @@
 # not taken), and the session saves to that file. With -t the intro sounds
 # the beeper where there is no sound card, and standard error stays empty.
 set -u
+. "$SRC/tests/window_session.sh"
 [ -x "$ZIRED" ] || { echo "no editor built: nothing to test"; exit 0; }
 cp "$FIXTURES/startup/foo.ptn" Mine.ptn
 printf '\n\n\n' > enter.txt
@@ -22,13 +23,7 @@ line="zired: the window is open: confirm there (Enter), not in this terminal"
 [ "$(grep -c "confirm there" stdout.txt)" = 1 ] || fail "the terminal was told more than once"
 xdotool key Return
 sleep 2
-for key in Escape Return Return Return; do
-  xdotool key $key
-  sleep 0.3
-done
-for i in $(seq 1 100); do kill -0 $pid 2> /dev/null && sleep 0.1; done
-kill -0 $pid 2> /dev/null && fail "the editor did not end within 10 s"
-wait $pid || fail "the editor ended with status $?"
+leave_and_save
 [ ! -e vodad.ptn ] || fail "the session wrote vodad.ptn"
 cmp -s Mine.bak "$FIXTURES/startup/foo.ptn" || fail "Mine.ptn was not saved with its backup"
 [ ! -s stderr.txt ] || fail "the session wrote to standard error"

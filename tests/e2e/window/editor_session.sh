@@ -4,6 +4,7 @@
 # window in a fresh directory, the recording saves the same pattern file and
 # takes the same screenshot, and so does its replay in the window.
 set -u
+. "$SRC/tests/window_session.sh"
 [ -x "$ZIRED" ] || { echo "no editor built: nothing to test"; exit 0; }
 ZIRED_RECORD=session.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS "$ZIRED" > stdout.txt 2> stderr.txt &
 pid=$!
@@ -25,13 +26,7 @@ sleep 0.3
 xdotool key F12
 sleep 0.3
 # Leave (yes), save (yes), and acknowledge the message that it was saved.
-for key in Escape Return Return Return; do
-  xdotool key $key
-  sleep 0.3
-done
-for i in $(seq 1 100); do kill -0 $pid 2> /dev/null && sleep 0.1; done
-kill -0 $pid 2> /dev/null && fail "the editor did not end within 10 s"
-wait $pid || fail "the editor ended with status $?"
+leave_and_save
 
 [ -f vodad.ptn ] || fail "the editor saved no pattern file"
 [ -f zired-0001.png ] || fail "F12 wrote no screenshot"

@@ -2,6 +2,7 @@
 # the editor in its window, with a dot painted by its script, lives on
 # through SIGHUP without breaking, and then leaves and saves as usual.
 set -u
+. "$SRC/tests/window_session.sh"
 cp "$FIXTURES/editor/two_colours.ptn" vodad.ptn
 printf 'key enter\nwait 1500\nclick left 195 195\n' > paint.zs
 ZIRED_SCRIPT=paint.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS nohup "$ZIRED" > stdout.txt 2> stderr.txt &
@@ -18,13 +19,7 @@ kill -0 $pid 2> /dev/null || fail "SIGHUP under nohup ended the editor"
 [ -f vodad.sav ] && fail "SIGHUP under nohup broke the editor: vodad.sav was written"
 # Leave (yes), save (yes), and acknowledge the message that it was saved.
 xdotool mousemove --window "$window" 300 300
-for key in Escape Return Return Return; do
-  xdotool key $key
-  sleep 0.3
-done
-for i in $(seq 1 100); do kill -0 $pid 2> /dev/null && sleep 0.1; done
-kill -0 $pid 2> /dev/null && fail "the editor did not leave within 10 s"
-wait $pid || fail "the editor ended with status $?"
+leave_and_save
 cmp -s vodad.bak "$FIXTURES/editor/two_colours.ptn" || fail "the save made no backup of the file"
 cmp -s vodad.ptn vodad.bak && fail "vodad.ptn was not saved with the painted dot"
 exit 0
