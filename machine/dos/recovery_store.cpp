@@ -142,7 +142,10 @@ void dos_recovery_orphan_done(int index, int remove) {
 int dos_recovery_write(const char* bytes, int length) {
     if (!take_own_place()) return 0;
     HostWrite w;
-    if (host_write_open(&w, own.copy, host_replace, nullptr, length) != host_write_opened) return 0;
+    // As private as the lock file: for this user alone.
+    if (host_write_open(&w, own.copy, host_replace, own.lock_path, length) != host_write_opened) {
+        return 0;
+    }
     int written =
         fwrite(bytes, 1, static_cast<size_t>(length), w.stream) == static_cast<size_t>(length);
     return host_write_close(&w, written);
