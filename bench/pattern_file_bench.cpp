@@ -6,10 +6,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "bench/run_times.h"
 #include "editor/pattern_store.h"
 #include "files/pattern_file.h"
 #include "input/mouse.h"
@@ -72,22 +71,12 @@ void BM_FreadAndFwrite(benchmark::State& state) {
 }
 BENCHMARK(BM_FreadAndFwrite);
 
-// Keeps the time of each run besides showing it.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     prepare();
-    RatioReporter reporter;
+    RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double ours = reporter.times["BM_PatternFileReadAndSave"];
     double plain = reporter.times["BM_FreadAndFwrite"];

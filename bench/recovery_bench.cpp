@@ -10,10 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "bench/run_times.h"
 #include "editor/pattern_store.h"
 #include "files/break_copy.h"
 #include "files/pattern_file.h"
@@ -74,21 +73,12 @@ void BM_FwriteFsyncRename(benchmark::State& state) {
 }
 BENCHMARK(BM_FwriteFsyncRename);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     prepare();
-    RatioReporter reporter;
+    RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double ours = reporter.times["BM_RecoveryWrite"];
     double plain = reporter.times["BM_FwriteFsyncRename"];
