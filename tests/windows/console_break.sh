@@ -12,17 +12,9 @@
 #   console_break.sh BUILD_DIR
 #
 # Runs in a virtual X server of its own, in the window tests' Wine prefix
-# beside ZIRED_EMULATOR (scripts/build-windows makes it); 77 when it cannot.
+# (tests/windows/wine_window.sh); 77 when it cannot.
 set -u
-BUILD=$(cd "$1" && pwd)
-SRC=$(cd "$(dirname "$0")/../.." && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-  command -v xvfb-run > /dev/null || { echo "xvfb-run is not installed"; exit 77; }
-  exec timeout 300 xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
-fi
-export WINEPREFIX=$(dirname "${ZIRED_EMULATOR:-.}")/wine-window WINEDEBUG=-all
-[ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix at $WINEPREFIX"; exit 77; }
-export SDL_AUDIODRIVER=dummy
+. "$(dirname "$0")/wine_window.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zired-console.XXXXXX")
 trap 'wineserver -k 2> /dev/null; rm -rf "$work"' EXIT
 failed=0
