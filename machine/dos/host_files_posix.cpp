@@ -559,7 +559,7 @@ int host_state_folder(char* out, int size, int make) {
     const char* state = getenv("XDG_STATE_HOME");
     const char* home = getenv("HOME");
     int n;
-    // The base directory specification takes absolute paths only.
+    // XDG_STATE_HOME and HOME count only as absolute paths.
     if (state && state[0] == '/') {
         n = snprintf(out, static_cast<size_t>(size), "%s", state);
     } else if (home && home[0] == '/') {
@@ -568,8 +568,8 @@ int host_state_folder(char* out, int size, int make) {
         return 0;
     }
     if (n < 0 || n + static_cast<int>(sizeof "/zired/recovery") > size) return 0;
-    // The folders above the program's own are made as the specification
-    // asks (0700), and may be anyone's that lets this user in.
+    // Missing folders above the program's own are made private (0700);
+    // those that stand may be anyone's that lets this user in.
     for (char* p = out + 1; make && *p; p++) {
         if (*p != '/') continue;
         *p = 0;

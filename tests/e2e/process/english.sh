@@ -79,8 +79,8 @@ def english(text):
 
         # A value may itself be a text of the tables ("なし").
         def fill(value):
-            spec = value.group(1)
-            return english(named["v" + spec] if spec in "123" else next(values))
+            slot = value.group(1)
+            return english(named["v" + slot] if slot in "123" else next(values))
 
         result = VALUE.sub(fill, english_line)
         # Blanks after a text check that a longer one was cleared: as many
