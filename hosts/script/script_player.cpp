@@ -139,7 +139,7 @@ void end_process_abruptly() {
 #if defined(_WIN32)
     TerminateProcess(GetCurrentProcess(), 137);
 #else
-    signal(SIGKILL, SIG_DFL);
+    // SIGKILL can be neither caught nor ignored: nothing of ours runs after.
     raise(SIGKILL);
 #endif
     _exit(137);
