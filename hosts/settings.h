@@ -15,7 +15,6 @@ struct Settings {
     long write_us;          // machine time of one graphics write
     long dos_memory;        // far memory free for the program, in bytes
     long kit_memory;        // the kit's share of it, or -1 for no cap
-    long recovery;          // 0: no recovery copy of unsaved work
     long kill_at;           // headless: killed at this machine time in ms, or -1
     long break_at;          // headless: a break at this machine time in ms, or -1
     const char* script;     // the script to play, or nullptr
