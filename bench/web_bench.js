@@ -46,16 +46,21 @@ const cell = (k) => [37 + 10 * (k % 30), 55 + 10 * Math.floor(k / 30)];
 async function firstVisit() {
   const server = await serveWeb();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-bench-'));
-  const browser = await launch(profile);
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1300, height: 900 });
-  await page.goto(`http://127.0.0.1:${server.port}/index.html`);
-  await page.waitForFunction(() => window.zired && window.zired.measures.firstFrame >= 0 &&
-    navigator.serviceWorker.controller !== null, { timeout: 30000 });
-  await sleep(1000);
-  await browser.close();
-  server.stop();
-  fs.rmSync(profile, { recursive: true, force: true });
+  // The server and the browser end with the visit, also when it fails.
+  let browser;
+  try {
+    browser = await launch(profile);
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1300, height: 900 });
+    await page.goto(`http://127.0.0.1:${server.port}/index.html`);
+    await page.waitForFunction(() => window.zired && window.zired.measures.firstFrame >= 0 &&
+      navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    await sleep(1000);
+  } finally {
+    if (browser) await browser.close();
+    server.stop();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
   let bytes = 0, answers = 0, full = 0;
   for (const m of server.log().matchAll(/"GET [^"]*" (\d+) (\d+)/g)) {
     answers++;
