@@ -630,34 +630,39 @@ async function main() {
   const chosen = process.argv.slice(2);
   const dir = testSite();
   served = dir;
-  const server = await serve(dir);
-  base = 'http://127.0.0.1:' + server.address().port;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-chromium-'));
-  browser = await launch(profile);
+  let server = null;
   let failed = 0;
-  // The folder's first visit is seen by the first page of a fresh profile.
-  const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
-    'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
-    'replacing_asks', 'language', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
-    'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web',
-    'crashed_tab_is_recovered', 'hidden_tab_is_recovered'];
-  for (const name of order) {
-    if (chosen.length && !chosen.includes(name)) continue;
-    const started = Date.now();
-    try {
-      await tests[name]();
-      console.log(`ok   web/${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      failed++;
-      console.log(`FAIL web/${name}: ${e.message}`);
-      for (const page of pages) if (!page.isClosed()) console.log('  the page says: ' + await page.evaluate(() => document.getElementById('state').textContent).catch(() => '(no answer)'));
+  // The server, Chromium and their folders go however the tests end.
+  try {
+    server = await serve(dir);
+    base = 'http://127.0.0.1:' + server.address().port;
+    browser = await launch(profile);
+    // The folder's first visit is seen by the first page of a fresh profile.
+    const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
+      'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
+      'replacing_asks', 'language', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
+      'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web',
+      'crashed_tab_is_recovered', 'hidden_tab_is_recovered'];
+    for (const name of order) {
+      if (chosen.length && !chosen.includes(name)) continue;
+      const started = Date.now();
+      try {
+        await tests[name]();
+        console.log(`ok   web/${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+      } catch (e) {
+        failed++;
+        console.log(`FAIL web/${name}: ${e.message}`);
+        for (const page of pages) if (!page.isClosed()) console.log('  the page says: ' + await page.evaluate(() => document.getElementById('state').textContent).catch(() => '(no answer)'));
+      }
+      for (const page of pages.splice(0)) if (!page.isClosed()) await page.close();
     }
-    for (const page of pages.splice(0)) if (!page.isClosed()) await page.close();
+  } finally {
+    if (browser) await browser.close().catch(() => browser.process()?.kill('SIGKILL'));
+    if (server) server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(dir, { recursive: true, force: true });
   }
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-  fs.rmSync(dir, { recursive: true, force: true });
   process.exit(failed ? 1 : 0);
 }
 
