@@ -288,17 +288,17 @@ export function screenshot() {
   return bytes;
 }
 
-// The page goes away while the program runs: it keeps its unsaved work now,
-// and what it has written goes into the folder.
-export function pageClosing() {
+// The program's word that the page goes away or is hidden, then what it has
+// written into the folder.
+function tellAndTake(name) {
   if (!live()) return;
-  try { run.module.ccall('web_page_closing', null, [], []); } catch (e) { /* not built in */ }
+  try { run.module.ccall(name, null, [], []); } catch (e) { /* not built in */ }
   takeFiles();
 }
 
+// The page goes away while the program runs: it keeps its unsaved work now,
+// and what it has written goes into the folder.
+export const pageClosing = () => tellAndTake('web_page_closing');
+
 // The page is hidden: the recovery copy is written and stored at once.
-export function pageHidden() {
-  if (!live()) return;
-  try { run.module.ccall('web_page_hidden', null, [], []); } catch (e) { /* not built in */ }
-  takeFiles();
-}
+export const pageHidden = () => tellAndTake('web_page_hidden');
