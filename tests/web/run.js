@@ -620,6 +620,32 @@ tests.hidden_tab_is_recovered = async () => {
     throw new Error('the hidden tab\'s work is not in vodad.sav: ' + Object.keys(next.files).join(', '));
   }
 };
+
+// What IndexedDB had not stored when a page went away waits in localStorage:
+// the next visit takes it into the folder and the recovery store (an empty
+// word removes the name) and clears the words.
+tests.kept_in_local_storage = async () => {
+  const page = await openPage('manual');
+  await setFolder(page, { 'gone.ptn': Buffer.from('old') });
+  const visit = async (words) => {
+    await page.evaluate((words) => { for (const [k, v] of Object.entries(words)) localStorage.setItem(k, v); }, words);
+    await page.reload();
+    await page.evaluate(() => window.zired.ready);
+    const left = await page.evaluate(() => Object.keys(localStorage).filter((k) => /^zired-(unsaved|recovery):/.test(k)));
+    if (left.length) throw new Error('the words stay in localStorage: ' + left.join(', '));
+    return { files: await pageFiles(page), recovery: await page.evaluate(() => window.zired.recovery()) };
+  };
+  const bytes = Buffer.from('kept bytes');
+  let got = await visit({ 'zired-unsaved:kept.ptn': bytes.toString('base64'), 'zired-unsaved:gone.ptn': '',
+    'zired-recovery:kept.ptn': bytes.toString('base64') });
+  if (Object.keys(got.files).join() !== 'kept.ptn' || !got.files['kept.ptn'].equals(bytes)) {
+    throw new Error('the folder holds ' + Object.keys(got.files).join(', '));
+  }
+  if (!got.recovery.includes('kept.ptn')) throw new Error('the recovery store holds ' + got.recovery.join(', '));
+  got = await visit({ 'zired-recovery:kept.ptn': '' });
+  if (got.recovery.includes('kept.ptn')) throw new Error('an empty word left kept.ptn in the recovery store');
+};
+
 // The tests of the page by touch and pen, offline and on every viewport
 // share the helpers above.
 const shared = { root, served: () => served, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
@@ -630,34 +656,39 @@ async function main() {
   const chosen = process.argv.slice(2);
   const dir = testSite();
   served = dir;
-  const server = await serve(dir);
-  base = 'http://127.0.0.1:' + server.address().port;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zired-chromium-'));
-  browser = await launch(profile);
+  let server = null;
   let failed = 0;
-  // The folder's first visit is seen by the first page of a fresh profile.
-  const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
-    'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
-    'replacing_asks', 'language', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
-    'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web',
-    'crashed_tab_is_recovered', 'hidden_tab_is_recovered'];
-  for (const name of order) {
-    if (chosen.length && !chosen.includes(name)) continue;
-    const started = Date.now();
-    try {
-      await tests[name]();
-      console.log(`ok   web/${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      failed++;
-      console.log(`FAIL web/${name}: ${e.message}`);
-      for (const page of pages) if (!page.isClosed()) console.log('  the page says: ' + await page.evaluate(() => document.getElementById('state').textContent).catch(() => '(no answer)'));
+  // The server, Chromium and their folders go however the tests end.
+  try {
+    server = await serve(dir);
+    base = 'http://127.0.0.1:' + server.address().port;
+    browser = await launch(profile);
+    // The folder's first visit is seen by the first page of a fresh profile.
+    const order = ['folder', 'window_scripts', 'input_session', 'japanese_name', 'leaving',
+      'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
+      'replacing_asks', 'language', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
+      'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web',
+      'crashed_tab_is_recovered', 'hidden_tab_is_recovered', 'kept_in_local_storage'];
+    for (const name of order) {
+      if (chosen.length && !chosen.includes(name)) continue;
+      const started = Date.now();
+      try {
+        await tests[name]();
+        console.log(`ok   web/${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+      } catch (e) {
+        failed++;
+        console.log(`FAIL web/${name}: ${e.message}`);
+        for (const page of pages) if (!page.isClosed()) console.log('  the page says: ' + await page.evaluate(() => document.getElementById('state').textContent).catch(() => '(no answer)'));
+      }
+      for (const page of pages.splice(0)) if (!page.isClosed()) await page.close();
     }
-    for (const page of pages.splice(0)) if (!page.isClosed()) await page.close();
+  } finally {
+    if (browser) await browser.close().catch(() => browser.process()?.kill('SIGKILL'));
+    if (server) server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(dir, { recursive: true, force: true });
   }
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-  fs.rmSync(dir, { recursive: true, force: true });
   process.exit(failed ? 1 : 0);
 }
 

@@ -230,65 +230,69 @@ module.exports = (t) => {
   // stays after a reload.
   tests.trackpad = async () => {
     const page = await t.openPage('manual', tablet);
-    const original = fs.readFileSync(path.join(t.root, 'examples/vodad.ptn'));
-    await t.setFolder(page, { 'vodad.ptn': original });
-    await t.startRun(page, [], {});
-    const cdp = await page.createCDPSession();
-    const place = await placeOf(page);
-    const finger = new Finger(page, cdp, place);
-    await key(finger, 'Enter');
-    await sleep(1500);
-    await finger.button('#trackpad');
-    if ((await page.$eval('#trackpad', (b) => b.getAttribute('aria-pressed'))) !== 'true') {
-      throw new Error('the trackpad button did not switch the mode on');
-    }
-    const perPixel = 640 / (await (await page.$('#canvas')).boundingBox()).width;
-    const swipe = async (from, dx, dy, restMs = 0) => {
-      await finger.send('touchStart', [from]);
-      await sleep(restMs);
-      for (let i = 1; i <= 10; i++) {
-        await sleep(16);
-        await finger.send('touchMove', [{ x: from.x + dx * i / 10, y: from.y + dy * i / 10 }]);
+    try {
+      const original = fs.readFileSync(path.join(t.root, 'examples/vodad.ptn'));
+      await t.setFolder(page, { 'vodad.ptn': original });
+      await t.startRun(page, [], {});
+      const cdp = await page.createCDPSession();
+      const place = await placeOf(page);
+      const finger = new Finger(page, cdp, place);
+      await key(finger, 'Enter');
+      await sleep(1500);
+      await finger.button('#trackpad');
+      if ((await page.$eval('#trackpad', (b) => b.getAttribute('aria-pressed'))) !== 'true') {
+        throw new Error('the trackpad button did not switch the mode on');
       }
-      await finger.send('touchEnd', []);
-      await sleep(100);
-    };
-    const script = ['wait 100', 'key enter', 'wait 1500'];
-    const [x0, y0] = await page.evaluate(() => window.zired.pointer());
-    // Far from the pointer: it moves by as much as the finger, from where it was.
-    await swipe(place(500, 300), 100, 60);
-    const [x1, y1] = await page.evaluate(() => window.zired.pointer());
-    if (Math.abs(x1 - (x0 + 100 * perPixel)) > 1 || Math.abs(y1 - (y0 + 60 * perPixel)) > 1) {
-      throw new Error(`a swipe of 100,60 px moved the pointer from ${x0},${y0} to ${x1},${y1}`);
+      const perPixel = 640 / (await (await page.$('#canvas')).boundingBox()).width;
+      const swipe = async (from, dx, dy, restMs = 0) => {
+        await finger.send('touchStart', [from]);
+        await sleep(restMs);
+        for (let i = 1; i <= 10; i++) {
+          await sleep(16);
+          await finger.send('touchMove', [{ x: from.x + dx * i / 10, y: from.y + dy * i / 10 }]);
+        }
+        await finger.send('touchEnd', []);
+        await sleep(100);
+      };
+      const script = ['wait 100', 'key enter', 'wait 1500'];
+      const [x0, y0] = await page.evaluate(() => window.zired.pointer());
+      // Far from the pointer: it moves by as much as the finger, from where it was.
+      await swipe(place(500, 300), 100, 60);
+      const [x1, y1] = await page.evaluate(() => window.zired.pointer());
+      if (Math.abs(x1 - (x0 + 100 * perPixel)) > 1 || Math.abs(y1 - (y0 + 60 * perPixel)) > 1) {
+        throw new Error(`a swipe of 100,60 px moved the pointer from ${x0},${y0} to ${x1},${y1}`);
+      }
+      script.push(`move ${x1} ${y1}`, 'wait 100');
+      await finger.touchAt(place(600, 380), 60);
+      await sleep(200);
+      script.push(`click left ${x1} ${y1}`, 'wait 100');
+      await pointerIs(page, x1, y1, 'a tap');
+      // Resting, then moving: a stroke of the left button.
+      await swipe(place(500, 350), 40, 0, 450);
+      const [x2, y2] = await page.evaluate(() => window.zired.pointer());
+      script.push('press left', `glide ${x2} ${y2} 200`, 'release left', 'wait 100');
+      for (const [name, word] of [['Escape', 'esc'], ['Enter', 'enter'], ['Enter', 'enter'], ['Enter', 'enter']]) {
+        await key(finger, name);
+        await sleep(name === 'Enter' ? 600 : 300);
+        script.push('key ' + word, 'wait 600');
+      }
+      const status = await t.runEnded(page);
+      if (status !== 0) throw new Error('the run ended with status ' + status);
+      const got = (await t.pageFiles(page))['vodad.ptn'];
+      const want = t.nativeRun('zired', [], { ZIRED_SCRIPT: 'played.zs' },
+        { 'vodad.ptn': original, 'played.zs': Buffer.from(script.join('\n') + '\n') });
+      if (!got.equals(fs.readFileSync(path.join(want.dir, 'vodad.ptn'))) || got.equals(original)) {
+        throw new Error('vodad.ptn differs from the native run of the same clicks');
+      }
+      await page.reload();
+      await page.evaluate(() => window.zired.ready);
+      if ((await page.$eval('#trackpad', (b) => b.getAttribute('aria-pressed'))) !== 'true') {
+        throw new Error('the trackpad mode was not remembered');
+      }
+    } finally {
+      // The mode goes with the test, however it ends: the next tests' fingers touch directly.
+      await page.evaluate(() => localStorage.removeItem('zired-trackpad')).catch(() => {});
     }
-    script.push(`move ${x1} ${y1}`, 'wait 100');
-    await finger.touchAt(place(600, 380), 60);
-    await sleep(200);
-    script.push(`click left ${x1} ${y1}`, 'wait 100');
-    await pointerIs(page, x1, y1, 'a tap');
-    // Resting, then moving: a stroke of the left button.
-    await swipe(place(500, 350), 40, 0, 450);
-    const [x2, y2] = await page.evaluate(() => window.zired.pointer());
-    script.push('press left', `glide ${x2} ${y2} 200`, 'release left', 'wait 100');
-    for (const [name, word] of [['Escape', 'esc'], ['Enter', 'enter'], ['Enter', 'enter'], ['Enter', 'enter']]) {
-      await key(finger, name);
-      await sleep(name === 'Enter' ? 600 : 300);
-      script.push('key ' + word, 'wait 600');
-    }
-    const status = await t.runEnded(page);
-    if (status !== 0) throw new Error('the run ended with status ' + status);
-    const got = (await t.pageFiles(page))['vodad.ptn'];
-    const want = t.nativeRun('zired', [], { ZIRED_SCRIPT: 'played.zs' },
-      { 'vodad.ptn': original, 'played.zs': Buffer.from(script.join('\n') + '\n') });
-    if (!got.equals(fs.readFileSync(path.join(want.dir, 'vodad.ptn'))) || got.equals(original)) {
-      throw new Error('vodad.ptn differs from the native run of the same clicks');
-    }
-    await page.reload();
-    await page.evaluate(() => window.zired.ready);
-    if ((await page.$eval('#trackpad', (b) => b.getAttribute('aria-pressed'))) !== 'true') {
-      throw new Error('the trackpad mode was not remembered');
-    }
-    await page.evaluate(() => localStorage.removeItem('zired-trackpad'));
   };
 
   return tests;

@@ -160,30 +160,28 @@ export function takeRecovery(copy, own) {
 
 export const recoveryNames = () => [...recovery.keys()].sort();
 
+// The words that keepInStorage left under prefix, into map (an empty word is
+// a file removed), each stored, then taken out of localStorage.
+async function takeKept(prefix, map, storeOne) {
+  for (let i = localStorage.length - 1; i >= 0; i--) {
+    const key = localStorage.key(i);
+    if (!key || !key.startsWith(prefix)) continue;
+    const name = key.slice(prefix.length);
+    const value = localStorage.getItem(key);
+    if (value === '') map.delete(name); else map.set(name, base64.bytes(value));
+    await storeOne(name);
+    localStorage.removeItem(key);
+  }
+}
+
 // The folder as the last visit left it; the example set on the first visit.
 export async function load() {
   db = await openStore();
   for (const [name, bytes] of await readAll('files')) files.set(name, new Uint8Array(bytes));
   await readRecovery();
-  // Recovery copies that a page going away could not store.
-  for (let i = localStorage.length - 1; i >= 0; i--) {
-    const key = localStorage.key(i);
-    if (!key || !key.startsWith(recoveryKey)) continue;
-    const name = key.slice(recoveryKey.length);
-    const value = localStorage.getItem(key);
-    if (value === '') recovery.delete(name); else recovery.set(name, base64.bytes(value));
-    await storeRecovery(name);
-  }
-  // Files that the page could not store before it went away last time.
-  for (let i = localStorage.length - 1; i >= 0; i--) {
-    const key = localStorage.key(i);
-    if (!key || !key.startsWith(unsavedKey)) continue;
-    const name = key.slice(unsavedKey.length);
-    const value = localStorage.getItem(key);
-    if (value === '') files.delete(name); else files.set(name, base64.bytes(value));
-    await store(name);
-    localStorage.removeItem(key);
-  }
+  // Recovery copies, then files, that a page going away could not store.
+  await takeKept(recoveryKey, recovery, storeRecovery);
+  await takeKept(unsavedKey, files, store);
   const meta = new Map(await readAll('meta'));
   if (!meta.get('examples')) {
     // Into the names that are free: a file the last visit left stays.
@@ -232,21 +230,21 @@ export function takeFromProgram(copy) {
   tell('change');
 }
 
+// The names of map not stored yet, under prefix in localStorage at once.
+function keepInStorage(prefix, names, map) {
+  for (const name of names) {
+    const bytes = map.get(name);
+    try { localStorage.setItem(prefix + name, bytes ? base64.of(bytes) : ''); } catch (e) { /* full */ }
+  }
+}
+
 // The page is hidden and may be discarded without another word: the
 // recovery copies not stored yet go to localStorage at once (each word there
 // goes again once IndexedDB has the copy).
-export function keepRecoveryUnstored() {
-  for (const name of recoveryUnstored) {
-    const bytes = recovery.get(name);
-    try { localStorage.setItem(recoveryKey + name, bytes ? base64.of(bytes) : ''); } catch (e) { /* full */ }
-  }
-}
+export const keepRecoveryUnstored = () => keepInStorage(recoveryKey, recoveryUnstored, recovery);
 
 // The page goes away: what is not stored yet goes to localStorage at once.
 export function keepUnstored() {
   keepRecoveryUnstored();
-  for (const name of unstored) {
-    const bytes = files.get(name);
-    try { localStorage.setItem(unsavedKey + name, bytes ? base64.of(bytes) : ''); } catch (e) { /* full */ }
-  }
+  keepInStorage(unsavedKey, unstored, files);
 }

@@ -50,7 +50,7 @@ export function attach(keyboard, screen) {
     if (e.data && (e.inputType === 'insertText' || e.inputType === 'insertReplacementText')) {
       program.sendText(e.data);
     }
-    if (!e.isComposing) keyboard.value = '';
+    keyboard.value = '';
   });
   keyboard.addEventListener('compositionend', (e) => {
     if (e.data) program.sendText(e.data);

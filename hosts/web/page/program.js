@@ -84,18 +84,24 @@ function holdPlaces(thisRun) {
   }
 }
 
+// The plain files of a folder of the program's whose names pass keep, name
+// -> bytes.
+function filesIn(fs, dir, keep) {
+  const copy = new Map();
+  for (const name of fs.readdir(dir)) {
+    if (!keep(name) || !fs.isFile(fs.stat(dir + '/' + name).mode)) continue;
+    copy.set(name, fs.readFile(dir + '/' + name));
+  }
+  return copy;
+}
+
 // What the program's state folder holds now, into the recovery store; a
 // promise, kept when the store has it.
 function takeRecovery(thisRun) {
-  const fs = thisRun.fs;
-  const copy = new Map();
-  let names = [];
-  try { names = fs.readdir(recoveryDir); } catch (e) { return Promise.resolve(); }
-  for (const name of names) {
-    // Temporary files of a write under way are no copies.
-    if (!/\.(ptn|lock)$/.test(name)) continue;
-    const st = fs.stat(recoveryDir + '/' + name);
-    if (fs.isFile(st.mode)) copy.set(name, fs.readFile(recoveryDir + '/' + name));
+  let copy;
+  // Temporary files of a write under way are no copies.
+  try { copy = filesIn(thisRun.fs, recoveryDir, (name) => /\.(ptn|lock)$/.test(name)); } catch (e) {
+    return Promise.resolve();
   }
   holdPlaces(thisRun);
   return folder.takeRecovery(copy, thisRun.ownRecovery);
@@ -108,14 +114,7 @@ export function takeFiles() {
   taking = true;
   try {
     run.recoveryStored = takeRecovery(run);
-    const fs = run.fs;
-    const copy = new Map();
-    for (const name of fs.readdir(workDir)) {
-      if (name === '.' || name === '..') continue;
-      const st = fs.stat(workDir + '/' + name);
-      if (fs.isFile(st.mode)) copy.set(name, fs.readFile(workDir + '/' + name));
-    }
-    folder.takeFromProgram(copy);
+    folder.takeFromProgram(filesIn(run.fs, workDir, () => true));
   } finally {
     taking = false;
   }
@@ -289,17 +288,17 @@ export function screenshot() {
   return bytes;
 }
 
-// The page goes away while the program runs: it keeps its unsaved work now,
-// and what it has written goes into the folder.
-export function pageClosing() {
+// The program's word that the page goes away or is hidden, then what it has
+// written into the folder.
+function tellAndTake(name) {
   if (!live()) return;
-  try { run.module.ccall('web_page_closing', null, [], []); } catch (e) { /* not built in */ }
+  try { run.module.ccall(name, null, [], []); } catch (e) { /* not built in */ }
   takeFiles();
 }
 
+// The page goes away while the program runs: it keeps its unsaved work now,
+// and what it has written goes into the folder.
+export const pageClosing = () => tellAndTake('web_page_closing');
+
 // The page is hidden: the recovery copy is written and stored at once.
-export function pageHidden() {
-  if (!live()) return;
-  try { run.module.ccall('web_page_hidden', null, [], []); } catch (e) { /* not built in */ }
-  takeFiles();
-}
+export const pageHidden = () => tellAndTake('web_page_hidden');
