@@ -13,6 +13,7 @@
 #include "editor/texts.h"
 #include "editor/tool_table.h"
 #include "files/acknowledge.h"
+#include "files/pattern_file.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"

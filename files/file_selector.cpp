@@ -176,8 +176,7 @@ int file_selector_attempt(int mode) {
         clear_status_line();
         memcpy(save_path, name, sizeof save_path);
         host_show_file(save_path);
-        keep_backup(save_path);
-        write_pattern_file();
+        backup_and_save();
     } else {
         if (!file_exists(name)) {
             tell_no_such_file();

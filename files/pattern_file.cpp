@@ -8,10 +8,10 @@
 
 #include "editor/pattern_store.h"
 #include "files/acknowledge.h"
+#include "files/break_copy.h"
 #include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/file_replace.h"
-#include "files/break_copy.h"
 #include "machine/machine.h"
 
 enum {
@@ -356,6 +356,11 @@ int write_pattern_file() {
     if (saved == pattern_bad_name) report_bad_name(save_path);
     acknowledge_file_message(message);
     return saved == pattern_saved;
+}
+
+int backup_and_save() {
+    keep_backup(save_path);
+    return write_pattern_file();
 }
 
 void load_pattern_file() {

@@ -55,6 +55,9 @@ int save_pattern_file(const char* path, int how = 0, const char* like = nullptr)
 // save_pattern_file on save_path, with the outcome told to the user on the
 // status line: 1 when the file was written, 0 when it was not.
 int write_pattern_file();
+// What the editor's saves do: the file that is there is kept as its backup
+// (keep_backup), then write_pattern_file. 1 when the file was written.
+int backup_and_save();
 // Reads load_path with its palette and tells the user the outcome; the
 // caller redraws the editor screen.
 void load_pattern_file();

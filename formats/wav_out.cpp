@@ -55,17 +55,17 @@ static void check_written() {
     fprintf(stderr, "cannot write %s: %s\n", wav_path, strerror(errno));
 }
 
-// The two sizes of the header, for what is on the disk now.
-static void update_header() {
+// The two sizes of the header, for the samples on the disk now.
+static void update_header(int64_t samples) {
     if (!seekable || write_failed) return;
     if (fflush(wav_file) == 0 && fseek(wav_file, 4, SEEK_SET) == 0) {
-        uint32_t data_bytes = static_cast<uint32_t>(samples_written * 2);
+        uint32_t data_bytes = static_cast<uint32_t>(samples * 2);
         put_u32(36 + data_bytes, wav_file);
         if (fseek(wav_file, 40, SEEK_SET) == 0) put_u32(data_bytes, wav_file);
         fflush(wav_file);
         fseek(wav_file, 0, SEEK_END);
     }
-    header_samples = samples_written;
+    header_samples = samples;
     check_written();
 }
 
@@ -118,9 +118,7 @@ static void fill_until(int64_t at_ns) {
         }
         put_u16(static_cast<uint16_t>(sample), wav_file);
         if (samples_written + 1 - header_samples >= header_update_samples) {
-            samples_written++;
-            update_header();
-            samples_written--;
+            update_header(samples_written + 1);
         }
     }
     check_written();
@@ -136,7 +134,7 @@ void wav_beeper(int64_t at_ns, int frequency_hz, int on) {
 int wav_close(int64_t at_ns) {
     if (!wav_file) return 0;
     fill_until(at_ns);
-    update_header();
+    update_header(samples_written);
     int failed = fclose(wav_file) != 0 || write_failed;
     if (failed && !write_failed)
         fprintf(stderr, "cannot write %s: %s\n", wav_path, strerror(errno));

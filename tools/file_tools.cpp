@@ -2,7 +2,6 @@
 // selector with the left button, or at once with the right.
 #include "editor/pattern_store.h"
 #include "editor/redraws.h"
-#include "files/file_names.h"
 #include "files/file_selector.h"
 #include "files/pattern_file.h"
 #include "input/mouse.h"
@@ -35,10 +34,6 @@ void save_through_selector(int) {
 
 // The save tool's right button keeps the previous file as .bak and writes,
 // whether or not there was a previous file.
-int backup_and_save() {
-    keep_backup(save_path);
-    return write_pattern_file();
-}
 void save_again(int) {
     backup_and_save();
     end_file_operation();

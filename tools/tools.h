@@ -22,8 +22,5 @@ void load_through_selector(int button);
 void load_again(int button);
 void save_through_selector(int button);
 void save_again(int button);
-// What the save tool's right button does, for the save question at the exit
-// too: 1 when the file was written.
-int backup_and_save();
 // Lets the press go that acknowledged a file message, and drops the keys.
 void end_file_operation();

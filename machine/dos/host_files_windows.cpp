@@ -257,23 +257,7 @@ static int is_temp_name(const wchar_t* name) {
     return wcscmp(name + 6 + temp_name_letters, L".$$$") == 0;
 }
 
-static void sweep_in(const wchar_t* target, int folder);
-
-// Removes what killed saves left in the folder: a running save keeps its
-// temporary file open, and an open file cannot be deleted, so only those
-// that no save holds go.
-static void sweep_stale_temps(const wchar_t* target) {
-    sweep_in(target, folder_length(target));
-}
-
-void host_sweep_temps(const char* folder) {
-    wchar_t wide[wide_path_size];
-    if (MultiByteToWideChar(CP_UTF8, 0, folder, -1, wide, wide_path_size - 2) <= 0) return;
-    size_t n = wcslen(wide);
-    if (n > 0 && wide[n - 1] != L'\\' && wide[n - 1] != L'/') wcscat(wide, L"\\");
-    sweep_in(wide, static_cast<int>(wcslen(wide)));
-}
-
+// The temporary files in the folder of target's first folder characters.
 static void sweep_in(const wchar_t* target, int folder) {
     wchar_t pattern[wide_path_size], found[wide_path_size];
     if (swprintf(pattern, wide_path_size, L"%.*lsZIRED-??????.$$$", folder, target) <= 0) return;
@@ -290,6 +274,21 @@ static void sweep_in(const wchar_t* target, int folder) {
         }
     } while (FindNextFileW(search, &entry));
     FindClose(search);
+}
+
+// Removes what killed saves left in the folder: a running save keeps its
+// temporary file open, and an open file cannot be deleted, so only those
+// that no save holds go.
+static void sweep_stale_temps(const wchar_t* target) {
+    sweep_in(target, folder_length(target));
+}
+
+void host_sweep_temps(const char* folder) {
+    wchar_t wide[wide_path_size];
+    if (MultiByteToWideChar(CP_UTF8, 0, folder, -1, wide, wide_path_size - 2) <= 0) return;
+    size_t n = wcslen(wide);
+    if (n > 0 && wide[n - 1] != L'\\' && wide[n - 1] != L'/') wcscat(wide, L"\\");
+    sweep_in(wide, static_cast<int>(wcslen(wide)));
 }
 
 // A new file of a name of its own in the target's folder, created only if
