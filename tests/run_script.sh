@@ -18,8 +18,9 @@
 #                                          root passes by; needs root and setpriv, else
 #                                          the test is skipped (status 77)
 # Commands run in the test directory with $SRC, $BUILD, $FIXTURES, $ZIRED,
-# $PTNTOOL and $RECOVERY (the program's recovery folder) set, as the user who runs the test (with "as:", the directory
-# belongs to USER); the program's output is in stdout.txt and stderr.txt there.
+# $PTNTOOL and $RECOVERY (the program's recovery folder) set, as the user
+# who runs the test (with "as:", the directory belongs to USER); the
+# program's output is in stdout.txt and stderr.txt there.
 # With ZIRED_EMULATOR set (a cross build), the programs run through it.
 set -u
 script=$1

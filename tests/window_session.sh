@@ -3,16 +3,20 @@
 #
 # start_window SCRIPT [ARGUMENTS...] starts the editor in its window,
 # playing SCRIPT, its output in stdout.txt and stderr.txt, and sets $pid and
-# $window (the window, once shown); fail MESSAGE says why a session failed,
-# with the editor's standard error, ends the editor and exits with 1 (a
-# session may define its own fail after sourcing this). leave_and_save
+# $window (the window, once shown); with LAUNCH=COMMAND it starts through
+# COMMAND (nohup). Whatever the session's end, an editor still running then
+# is ended with it. fail MESSAGE says why a session failed, with the
+# editor's standard error, ends the editor and exits with 1 (a session may
+# define its own fail after sourcing this). leave_and_save
 # leaves through the keys (Esc, yes to leaving, yes to saving, the message
 # acknowledged) and fails unless the editor ends with status 0 within 10 s.
 start_window() {
   local script=$1
   shift
-  ZIRED_SCRIPT=$script ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS "$ZIRED" "$@" > stdout.txt 2> stderr.txt &
+  ZIRED_SCRIPT=$script ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS ${LAUNCH-} "$ZIRED" "$@" \
+    > stdout.txt 2> stderr.txt &
   pid=$!
+  trap 'kill $(jobs -p) 2> /dev/null' EXIT
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD' | head -1)
   [ -n "$window" ] || fail "the window did not open"
 }

@@ -28,10 +28,9 @@ case_of() {
   mkdir -p "$dir" && cd "$dir" || return 1
   cp "$SRC/tests/fixtures/editor/two_colours.ptn" vodad.ptn
   printf 'key enter\nwait 1500\nclick left 195 195\n' > paint.zs
-  ZIRED_SCRIPT=paint.zs wine "$BUILD/zired.exe" > stdout.txt 2> stderr.txt &
-  local pid=$! status=
+  local pid status=
   fail() { echo "$name: $1"; echo "--- stderr"; cat stderr.txt; failed=1; }
-  if ! timeout 60 xdotool search --sync --onlyvisible --name 'ZireD' > /dev/null; then
+  if ! start_exe paint.zs; then
     fail "the window did not open"
     wineserver -k
     return

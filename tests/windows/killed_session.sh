@@ -22,10 +22,7 @@ fail() {
 
 # The session of editor/two_colours.ptn, then idle in the editor.
 grep -v '^kill$' "$SRC/tests/fixtures/recovery/paint_and_kill.zs" > paint.zs
-ZIRED_SCRIPT=paint.zs wine "$BUILD/zired.exe" > stdout.txt 2> stderr.txt &
-pid=$!
-timeout 60 xdotool search --sync --onlyvisible --name 'ZireD' > /dev/null ||
-  fail "the window did not open"
+start_exe paint.zs || fail "the window did not open"
 # The script's 3.4 s of machine time pass in real time, and its copy is at
 # most a second behind.
 sleep 6

@@ -3,6 +3,10 @@
 # again in a virtual X server of its own when there is no display, and
 # takes the window tests' Wine prefix beside ZIRED_EMULATOR (scripts/
 # build-windows makes it). Exits with 77 when it cannot.
+#
+# start_exe SCRIPT starts zired.exe in its window, playing SCRIPT, its output
+# in stdout.txt and stderr.txt, sets $pid, and fails unless the window shows
+# within 60 s.
 BUILD=$(cd "$1" && pwd)
 SRC=$(cd "$(dirname "$0")/../.." && pwd)
 if [ -z "${DISPLAY:-}" ]; then
@@ -12,3 +16,8 @@ fi
 export WINEPREFIX=$(dirname "${ZIRED_EMULATOR:-.}")/wine-window WINEDEBUG=-all
 [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix at $WINEPREFIX"; exit 77; }
 export SDL_AUDIODRIVER=dummy
+start_exe() {
+  ZIRED_SCRIPT=$1 wine "$BUILD/zired.exe" > stdout.txt 2> stderr.txt &
+  pid=$!
+  timeout 60 xdotool search --sync --onlyvisible --name 'ZireD' > /dev/null
+}

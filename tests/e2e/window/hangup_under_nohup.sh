@@ -5,12 +5,7 @@ set -u
 . "$SRC/tests/window_session.sh"
 cp "$FIXTURES/editor/two_colours.ptn" vodad.ptn
 printf 'key enter\nwait 1500\nclick left 195 195\n' > paint.zs
-ZIRED_SCRIPT=paint.zs ASAN_OPTIONS=$WINDOW_ASAN_OPTIONS nohup "$ZIRED" > stdout.txt 2> stderr.txt &
-pid=$!
-fail() { echo "$1"; echo "--- stderr"; cat stderr.txt; kill -KILL $pid 2> /dev/null; exit 1; }
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ZireD' | head -1)
-[ -n "$window" ] || fail "the window did not open"
+LAUNCH=nohup start_window paint.zs
 # The script's 1.7 s of machine time pass in real time in the window.
 sleep 3
 kill -HUP $pid
