@@ -76,13 +76,8 @@ BENCHMARK(BM_FreadAndFwrite);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     prepare();
-    RunTimes reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double ours = reporter.times["BM_PatternFileReadAndSave"];
-    double plain = reporter.times["BM_FreadAndFwrite"];
-    if (ours > 0 && plain > 0) {
-        printf("pattern file read and save / fread and fwrite: %.1f times\n", ours / plain);
-    }
+    run_with_ratio("BM_PatternFileReadAndSave", "BM_FreadAndFwrite",
+                   "pattern file read and save / fread and fwrite: %.1f times\n");
     unlink(source.c_str());
     unlink(copy.c_str());
     rmdir(dir.c_str());

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "bench/run_times.h"
@@ -78,15 +79,11 @@ BENCHMARK(BM_FwriteFsyncRename);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     prepare();
-    RunTimes reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double ours = reporter.times["BM_RecoveryWrite"];
-    double plain = reporter.times["BM_FwriteFsyncRename"];
-    if (ours > 0 && plain > 0) {
-        printf("recovery write / fwrite, fsync and rename: %.2f times\n", ours / plain);
-    }
+    run_with_ratio("BM_RecoveryWrite", "BM_FwriteFsyncRename",
+                   "recovery write / fwrite, fsync and rename: %.2f times\n");
     // Given back as the program's end does: the copy and its lock go.
     recovery_store_end();
-    std::string cleanup = "rm -rf '" + dir + "'";
-    return system(cleanup.c_str()) == 0 ? 0 : 1;
+    std::error_code failed;
+    std::filesystem::remove_all(dir, failed);
+    return failed ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,3 +17,12 @@ class RunTimes : public benchmark::ConsoleReporter {
     }
     std::map<std::string, double> times;
 };
+
+// Runs the benchmarks asked for and prints how many times longer run ours
+// took than run plain, through format (one %f), when both ran.
+inline void run_with_ratio(const char* ours, const char* plain, const char* format) {
+    RunTimes reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double a = reporter.times[ours], b = reporter.times[plain];
+    if (a > 0 && b > 0) printf(format, a / b);
+}
