@@ -60,7 +60,7 @@ void read_failures() {
             if (strcmp(e.name, last + 1) == 0) f.error = e.error;
         }
         if (!f.error) continue;
-        snprintf(f.call, sizeof f.call, "%s", word);
+        snprintf(f.call, sizeof f.call, "%.31s", word);
         snprintf(f.path, sizeof f.path, "%s", first + 1);
         failure_count++;
     }
