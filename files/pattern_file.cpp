@@ -331,6 +331,7 @@ struct InPlaceSave {
     int previous_kept;   // its previous version went to the recovery folder, to previous
     int in_place;        // it was opened to be written in place
     int held;            // the text was on the disk in the recovery folder before the write
+    int previous_lost;   // the disk failed as the previous version was written there
     char previous[dos_path_bytes];
 };
 static InPlaceSave last_save;
@@ -361,8 +362,12 @@ int save_pattern_file(const char* path, int how, const char* like) {
         // previous version goes where it can first, and it is written in
         // place either way.
         last_save.without_backup = 1;
+        errno = 0;
         last_save.previous_kept = keep_previous_version(
             path, last_save.previous, static_cast<int>(sizeof last_save.previous));
+        // A disk that fails to write is no disk to go on writing to.
+        last_save.previous_lost = !last_save.previous_kept && errno == EIO;
+        if (last_save.previous_lost) return pattern_write_failed;
         opened = dos_write_open(path, "wb", how | dos_backed_up, like, &stream, length);
     }
     if (opened != dos_write_opened) return save_outcome(opened);
@@ -405,7 +410,9 @@ static void tell_missing_backup(int made) {
     if (made != backup_failed && !last_save.without_backup) return;
     char name[dos_path_bytes];
     shown_backup_name(name, sizeof name);
-    if (last_save.previous_kept) {
+    if (last_save.previous_lost) {
+        error_line(error_backup_not_written, save_path, last_save.previous, strerror(EIO));
+    } else if (last_save.previous_kept) {
         error_line(error_previous_kept, save_path, name, backup_failure(), last_save.previous);
     } else if (last_save.without_backup && last_save.in_place && !last_save.held) {
         error_line(error_nothing_kept, save_path, name, backup_failure(), recovery_refusal());
