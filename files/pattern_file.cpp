@@ -411,7 +411,8 @@ static void tell_missing_backup(int made) {
     char name[dos_path_bytes];
     shown_backup_name(name, sizeof name);
     if (last_save.previous_lost) {
-        error_line(error_backup_not_written, save_path, last_save.previous, strerror(EIO));
+        const char* where = last_save.previous[0] ? last_save.previous : name;
+        error_line(error_backup_not_written, save_path, where, strerror(EIO));
     } else if (last_save.previous_kept) {
         error_line(error_previous_kept, save_path, name, backup_failure(), last_save.previous);
     } else if (last_save.without_backup && last_save.in_place && !last_save.held) {
