@@ -4,7 +4,8 @@
 # - locked/set.ptn is the user's own, in a folder the user may not write,
 #   with a set.bak there that the user may write: the backup, then the
 #   file, are written in place.
-# - bare/set.ptn is the same without a backup there: its previous version
+# - bare/set.ptn is another user's file that anyone may write, in that
+#   user's folder, where this user may make no backup: its previous version
 #   goes to the recovery folder, beside the copies of unsaved work, where it
 #   stays, and standard error says where.
 # - team/art.ptn is another user's file that anyone may write, in a folder
@@ -18,11 +19,11 @@
 #! args: -c1 -slocked/set
 #! before: mkdir locked bare team sticky && chmod 0777 team && chmod 1777 sticky && printf old > locked/set.bak
 #! before: for f in locked/set bare/set team/art sticky/art; do cp "$FIXTURES/editor/two_colours.ptn" $f.ptn || exit 1; done
-#! before: chown nobody locked/set.ptn locked/set.bak bare/set.ptn && chmod 0666 team/art.ptn sticky/art.ptn
+#! before: chown nobody locked/set.ptn locked/set.bak && chmod 0666 bare/set.ptn team/art.ptn sticky/art.ptn
 #! before: stat -c %i locked/set.ptn locked/set.bak bare/set.ptn team/art.ptn sticky/art.ptn > inodes
 #! check: for f in locked/set bare/set team/art sticky/art; do cmp $f.ptn "$FIXTURES/selector/blank_one.ptn" || exit 1; done
 #! check: [ "$(stat -c %i locked/set.ptn locked/set.bak bare/set.ptn team/art.ptn sticky/art.ptn)" = "$(cat inodes)" ]
-#! check: [ "$(stat -c '%n %a %U' locked/set.ptn bare/set.ptn team/art.ptn sticky/art.ptn)" = "$(printf 'locked/set.ptn 644 nobody\nbare/set.ptn 644 nobody\nteam/art.ptn 666 root\nsticky/art.ptn 666 root')" ]
+#! check: [ "$(stat -c '%n %a %U' locked/set.ptn bare/set.ptn team/art.ptn sticky/art.ptn)" = "$(printf 'locked/set.ptn 644 nobody\nbare/set.ptn 666 root\nteam/art.ptn 666 root\nsticky/art.ptn 666 root')" ]
 #! check: for f in locked/set team/art sticky/art; do cmp $f.bak "$FIXTURES/editor/two_colours.ptn" || exit 1; done
 #! check: [ "$(ls locked team sticky bare)" = "$(printf 'bare:\nset.ptn\n\nlocked:\nset.bak\nset.ptn\n\nsticky:\nart.bak\nart.ptn\n\nteam:\nart.bak\nart.ptn')" ]
 #! check: [ "$(ls "$RECOVERY" | grep -c .)" = 1 ] && cmp "$RECOVERY"/????????????????.bak "$FIXTURES/editor/two_colours.ptn"
