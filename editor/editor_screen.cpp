@@ -33,7 +33,7 @@ void set_up_editor_screen(int use_background) {
     draw_editor_screen(0, 1, use_background);
     set_display_page(0);
     draw_slider_labels();
-    text_cursor_to(5, 23);
+    text_cursor_to(coordinates_column, coordinates_row);
     text_print("%s", program_text(coordinates_at_start));
     mouse_show();
 }

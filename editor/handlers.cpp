@@ -24,9 +24,7 @@ void paint_dot() {
         stroke_color = draw_color;
     }
     undo_char = current_char;
-    ScreenRect face = canvas_face_of(x, y);
-    fill_box(face.x1, face.y1, face.x2, face.y2, draw_color);
-    put_dot(thumbnail_x(current_char, x), thumbnail_y(current_char, y), draw_color);
+    paint_current_dot(x, y, draw_color);
     mouse_show();
     dot = static_cast<uint8_t>(draw_color);
 }

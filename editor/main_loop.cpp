@@ -173,7 +173,7 @@ static void update_coordinates() {
         loop.last_dot_y = y;
     } else if (loop.last_dot_x < char_side) {
         loop.last_dot_x = no_dot;
-        text_cursor_to(5, 23);
+        text_cursor_to(coordinates_column, coordinates_row);
         text_print("%s", program_text(coordinates_blank));
     }
 }

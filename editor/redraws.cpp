@@ -24,6 +24,14 @@ void frame_rect(const ScreenRect& r, int color) {
     draw_frame(r.x1, r.y1, r.x2, r.y2, color);
 }
 
+void paint_canvas_face(int x, int y, int color) {
+    fill_rect(canvas_face_of(x, y), color);
+}
+void paint_current_dot(int x, int y, int color) {
+    paint_canvas_face(x, y, color);
+    put_dot(thumbnail_x(current_char, x), thumbnail_y(current_char, y), color);
+}
+
 // A cross of the swatch's diagonals that marks a protected colour; it stays
 // inside the box, so repainting the box removes it.
 static void draw_mask_cross(const ScreenRect& box, int color) {
@@ -49,7 +57,7 @@ void draw_color_indicators() {
 
 void draw_slider_labels() {
     for (int i = 0; i < 3; i++) {
-        text_cursor_to(47, 19 + i);
+        text_cursor_to(slider_label_column, slider_label_row + i);
         text_print("%s", program_text(slider_labels[i]));
     }
 }
@@ -58,7 +66,7 @@ void redraw_canvas(int shown, int compared, int all) {
     for (int y = 0; y < char_side; y++) {
         for (int x = 0; x < char_side; x++) {
             int v = char_dot(shown, x, y);
-            if (all || v != char_dot(compared, x, y)) fill_rect(canvas_face_of(x, y), v);
+            if (all || v != char_dot(compared, x, y)) paint_canvas_face(x, y, v);
         }
     }
 }

@@ -1,14 +1,15 @@
 #include "editor/status_line.h"
 
 #include "display/text_layer.h"
+#include "editor/regions.h"
 
 void clear_status_line() {
-    text_cursor_to(14, 24);
+    text_cursor_to(status_column, status_row);
     text_print("%69s", "");
 }
 
 void print_status_line(const char* text) {
-    text_cursor_to(14, 24);
+    text_cursor_to(status_column, status_row);
     text_print("%s", text);
 }
 

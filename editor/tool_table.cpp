@@ -661,6 +661,13 @@ constexpr KeptTable kept_table = [] {
     return kept;
 }();
 
+// Two rows of eight fill the room above the colour panel.
+static_assert(tool_panel_fits(row_count),
+              "the tool panel has no room for another row of buttons: a third row would cover "
+              "the colour panel. Move the colour panel with its swatches, the level bars and "
+              "their labels down (editor/regions.h), then make the background picture "
+              "examples/zired.mag again (ptntool make-examples examples --force)");
+
 // The arrow head that the shift button starts with, and the shafts of the
 // left and right arrows.
 constexpr const ToolIcon& vertical_shift_icon = kept_table.icons[5];

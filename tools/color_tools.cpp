@@ -4,6 +4,7 @@
 // The button that starts them makes no difference.
 #include "display/planar.h"
 #include "editor/pattern_store.h"
+#include "editor/redraws.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
 #include "editor/texts.h"
@@ -17,9 +18,7 @@ enum { mark_on_black = 7, mark_on_color = 0 };
 // Paints dot (x, y) of the current character in its canvas cell and its
 // thumbnail, and stores it.
 static void repaint_dot(int x, int y, int color) {
-    ScreenRect face = canvas_face_of(x, y);
-    fill_box(face.x1, face.y1, face.x2, face.y2, color);
-    put_dot(thumbnail_x(current_char, x), thumbnail_y(current_char, y), color);
+    paint_current_dot(x, y, color);
     char_dot(current_char, x, y) = static_cast<uint8_t>(color);
 }
 

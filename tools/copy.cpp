@@ -4,6 +4,7 @@
 // whatever the mask.
 #include "display/planar.h"
 #include "editor/pattern_store.h"
+#include "editor/redraws.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
 #include "editor/texts.h"
@@ -91,9 +92,7 @@ void copy_region() {
             uint8_t& dot = char_dot(current_char, tx + i, ty + j);
             if (color_mask[dot]) continue;
             dot = char_dot(undo_slot, x0 + i, y0 + j);
-            ScreenRect face = canvas_face_of(tx + i, ty + j);
-            fill_box(face.x1, face.y1, face.x2, face.y2, dot);
-            put_dot(thumbnail_x(current_char, tx + i), thumbnail_y(current_char, ty + j), dot);
+            paint_current_dot(tx + i, ty + j, dot);
         }
     }
     mouse_show();

@@ -2,8 +2,8 @@
 // clicked dot's colour with the left colour (left button) or the right
 // colour (right button), span by span, painting each dot into the canvas and
 // the thumbnail as it is taken.
-#include "display/planar.h"
 #include "editor/pattern_store.h"
+#include "editor/redraws.h"
 #include "editor/regions.h"
 #include "editor/status_line.h"
 #include "editor/texts.h"
@@ -47,9 +47,7 @@ static int pop_seed(int* x, int* y) {
 static void paint_fill_dot(int x, int y, int f) {
     // Keys typed during the fill are dropped.
     dos_key_flush();
-    ScreenRect face = canvas_face_of(x, y);
-    fill_box(face.x1, face.y1, face.x2, face.y2, f);
-    put_dot(thumbnail_x(current_char, x), thumbnail_y(current_char, y), f);
+    paint_current_dot(x, y, f);
     char_dot(current_char, x, y) = static_cast<uint8_t>(f);
 }
 

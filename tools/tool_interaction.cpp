@@ -24,10 +24,6 @@ enum {
     tab_swap_frames = 5,
     // wait_tool_click's "nothing shown yet": no character has this number.
     no_char_shown = char_slot_count + 1,
-    // The pick grid of the colour panel starts one dot left of and above the
-    // drawn boxes.
-    color_pick_left = 367,
-    color_pick_top = 243,
     // Preview markers inside a cell's face: a 5 x 5 square two dots in from
     // the cell's corner, or a 7 x 7 outline one dot in.
     marker_square_inset = 3,
@@ -47,11 +43,14 @@ struct PointerSetupRow {
     ScreenRect range;
 };
 
+// Each glides to the first cell of its region (a canvas dot's face, a
+// colour's box, a thumbnail) and holds the pointer over the region; the
+// colour panel's range is the tools' pick grid.
 static const PointerSetupRow pointer_setups[] = {
-    {1, 33, 21, {32, 20, 351, 339}},      // setup_canvas
-    {1, 368, 244, {367, 243, 494, 274}},  // setup_color_panel
-    {1, 369, 21, {368, 20, 598, 151}},    // setup_char_selector
-    {0, 0, 0, {0, 0, 639, 399}},          // setup_release
+    {1, canvas_face_of(0, 0).x1, canvas_face_of(0, 0).y1, canvas_area},  // setup_canvas
+    {1, color_left, color_top, color_pick_area},                         // setup_color_panel
+    {1, thumbnail_left, thumbnail_top, selector_area},                   // setup_char_selector
+    {0, 0, 0, whole_screen},                                             // setup_release
 };
 
 void apply_pointer_setup(int setup) {
@@ -65,12 +64,12 @@ void apply_pointer_setup(int setup) {
 }
 
 void reset_coordinate_display() {
-    text_cursor_to(5, 23);
+    text_cursor_to(coordinates_column, coordinates_row);
     text_print("%s", program_text(coordinates_at_origin));
 }
 
 void show_cell_coordinates(int x, int y) {
-    text_cursor_to(5, 23);
+    text_cursor_to(coordinates_column, coordinates_row);
     text_print(program_text(coordinates_of_dot), x, y);
 }
 
@@ -143,8 +142,7 @@ int pick_panel_color(int* color) {
     mouse_read();
     wait_buttons_released();
     dos_key_flush();
-    *color = (mouse_x - color_pick_left) / color_cell +
-             color_columns * ((mouse_y - color_pick_top) / color_cell);
+    *color = color_picked_at(mouse_x, mouse_y);
     return 1;
 }
 
@@ -170,8 +168,7 @@ void mark_preview_cell(int x, int y, int color) {
 void erase_preview(int count) {
     for (int i = 0; i < count; i++) {
         int x = point_list[i].x, y = point_list[i].y;
-        ScreenRect face = canvas_face_of(x, y);
-        fill_box(face.x1, face.y1, face.x2, face.y2, char_dot(current_char, x, y));
+        paint_canvas_face(x, y, char_dot(current_char, x, y));
     }
 }
 
@@ -231,9 +228,7 @@ void commit_dot(int x, int y) {
     assert(in_grid(x, y));
     uint8_t& dot = char_dot(current_char, x, y);
     if (color_mask[dot]) return;
-    ScreenRect face = canvas_face_of(x, y);
-    fill_box(face.x1, face.y1, face.x2, face.y2, draw_color);
-    put_dot(thumbnail_x(current_char, x), thumbnail_y(current_char, y), draw_color);
+    paint_current_dot(x, y, draw_color);
     dot = static_cast<uint8_t>(draw_color);
 }
 
