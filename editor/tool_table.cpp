@@ -46,10 +46,12 @@ struct IconArt {
     const char* rows[tool_side];
 };
 
-// A row as the table is written. The running program keeps its actions and
-// its hover text (tool_table), and its picture as the button's dot words
-// (tool_icons).
+// A row as the table is written. The running program keeps its name, its
+// actions and its hover text (tool_table), and its picture as the button's
+// dot words (tool_icons).
 struct WrittenRow {
+    // The word by which a script names the tool ("click left tool fill").
+    const char* name;
     // What the left and the right button start. The exit tool has no action:
     // run_tool ends the editor for it.
     ToolAction on_left, on_right;
@@ -61,7 +63,7 @@ struct WrittenRow {
 // clang-format off
 constexpr WrittenRow written_rows[] = {
     // 0 line: a diagonal line with its end points
-    {line_tool, line_tool, hover_line, {{
+    {"line", line_tool, line_tool, hover_line, {{
         "................................",
         "................................",
         "..........................####..",
@@ -96,7 +98,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 1 circle: a circle and the compass that draws it
-    {run_circle_tool, run_circle_tool, hover_circle, {{
+    {"circle", run_circle_tool, run_circle_tool, hover_circle, {{
         "...............###..............",
         "...............###..............",
         "..............#####.............",
@@ -131,7 +133,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 2 frame: a diamond outline
-    {frame_tool, frame_tool, hover_frame, {{
+    {"frame", frame_tool, frame_tool, hover_frame, {{
         "................................",
         "...............#................",
         "..............###...............",
@@ -166,7 +168,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 3 filled box: a filled diamond
-    {box_tool, box_tool, hover_box, {{
+    {"box", box_tool, box_tool, hover_box, {{
         "................................",
         "...............#................",
         "..............###...............",
@@ -201,7 +203,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 4 region fill: a paint pot pouring
-    {run_fill_tool, run_fill_tool, hover_fill, {{
+    {"fill", run_fill_tool, run_fill_tool, hover_fill, {{
         "................................",
         "........#.......................",
         ".......###......................",
@@ -236,7 +238,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 5 shift up/down: an up and a down arrow
-    {shift_vertical, shift_vertical, hover_shift_vertical, {{
+    {"shift_vertical", shift_vertical, shift_vertical, hover_shift_vertical, {{
         "...............##...............",
         ".............######.............",
         "...........##########...........",
@@ -271,7 +273,7 @@ constexpr WrittenRow written_rows[] = {
         "...............##...............",
     }}},
     // 6 shift left/right: a left and a right arrow
-    {shift_horizontal, shift_horizontal, hover_shift_horizontal, {{
+    {"shift_horizontal", shift_horizontal, shift_horizontal, hover_shift_horizontal, {{
         "................................",
         "................................",
         "................................",
@@ -306,7 +308,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 7 rotate: two turning arrows
-    {rotate_quarter, rotate_quarter, hover_rotate, {{
+    {"rotate", rotate_quarter, rotate_quarter, hover_rotate, {{
         "................................",
         "................................",
         "................................",
@@ -341,7 +343,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 8 undo/redo: two arrows and the word
-    {undo_tool, undo_tool, hover_undo, {{
+    {"undo", undo_tool, undo_tool, hover_undo, {{
         "................................",
         "................................",
         "....#...........................",
@@ -376,7 +378,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 9 copy: two pieces side by side
-    {copy_character_tool, copy_region_tool, hover_copy, {{
+    {"copy", copy_character_tool, copy_region_tool, hover_copy, {{
         "................................",
         "................................",
         "................................",
@@ -411,7 +413,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 10 erase: rays from a centre
-    {erase_tool, erase_tool, hover_erase, {{
+    {"erase", erase_tool, erase_tool, hover_erase, {{
         "................................",
         "............##..................",
         "............##..................",
@@ -446,7 +448,7 @@ constexpr WrittenRow written_rows[] = {
         "...................##...........",
     }}},
     // 11 colour mask: a mask
-    {mask_tool, mask_tool, hover_mask, {{
+    {"mask", mask_tool, mask_tool, hover_mask, {{
         "................................",
         "................................",
         "................................",
@@ -481,7 +483,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 12 colour replace: two pots exchanging paint
-    {replace_tool, replace_tool, hover_replace, {{
+    {"replace", replace_tool, replace_tool, hover_replace, {{
         "................................",
         "...................#............",
         "...................##...........",
@@ -516,7 +518,7 @@ constexpr WrittenRow written_rows[] = {
         "................................",
     }}},
     // 13 load: a disk with an arrow coming out
-    {load_through_selector, load_again, hover_load, {{
+    {"load", load_through_selector, load_again, hover_load, {{
         "................................",
         ".......................#######..",
         "........................######..",
@@ -551,7 +553,7 @@ constexpr WrittenRow written_rows[] = {
         "....###############.............",
     }}},
     // 14 save: a disk with an arrow going in
-    {save_through_selector, save_again, hover_save, {{
+    {"save", save_through_selector, save_again, hover_save, {{
         "................................",
         "..............................##",
         ".............................###",
@@ -586,7 +588,7 @@ constexpr WrittenRow written_rows[] = {
         "....###############.............",
     }}},
     // 15 exit: a short word with a curved stroke
-    {nullptr, nullptr, hover_exit, {{
+    {"exit", nullptr, nullptr, hover_exit, {{
         "................................",
         "................................",
         "................................",
@@ -649,6 +651,7 @@ constexpr ToolIcon icon_words(const IconArt& art) {
 struct KeptTable {
     ToolRow rows[row_count];
     ToolIcon icons[row_count];
+    const char* names[row_count];
 };
 
 constexpr KeptTable kept_table = [] {
@@ -657,9 +660,31 @@ constexpr KeptTable kept_table = [] {
         const WrittenRow& row = written_rows[t];
         kept.rows[t] = {row.on_left, row.on_right, row.hover};
         kept.icons[t] = icon_words(row.picture);
+        kept.names[t] = row.name;
     }
     return kept;
 }();
+
+// A script tells a name from a number and from the next word: a name is
+// lower-case letters and underscores, and no two rows share one.
+constexpr bool same_name(const char* a, const char* b) {
+    while (*a && *a == *b) a++, b++;
+    return *a == *b;
+}
+constexpr bool names_are_words() {
+    for (int t = 0; t < row_count; t++) {
+        const char* c = written_rows[t].name;
+        if (!*c) return false;
+        for (; *c; c++) {
+            if (!((*c >= 'a' && *c <= 'z') || *c == '_')) return false;
+        }
+        for (int u = 0; u < t; u++) {
+            if (same_name(written_rows[t].name, written_rows[u].name)) return false;
+        }
+    }
+    return true;
+}
+static_assert(names_are_words(), "each tool has a name of its own, of a-z and _");
 
 // Two rows of eight fill the room above the colour panel.
 static_assert(tool_panel_fits(row_count),
@@ -685,6 +710,7 @@ static_assert(horizontal_shift_icon.rows[16][0] == 0xFFE0 &&
 
 const ToolRow* const tool_table = kept_table.rows;
 const ToolIcon* const tool_icons = kept_table.icons;
+const char* const* const tool_names = kept_table.names;
 constexpr int tool_count = row_count;
 constexpr ScreenRect tool_area = tool_panel_area(tool_count);
 

@@ -1,8 +1,8 @@
 // The tool table (tool_table.cpp): one row for each button of the tool panel,
-// in panel order, with the button's picture, its hover text and what its two
-// mouse buttons start. The panel, its rectangle and every count of tools come
-// from it. The program keeps of each row what it runs by (here) and the
-// picture's dot words (editor/tool_icons.h).
+// in panel order, with the button's picture, its name in a script, its hover
+// text and what its two mouse buttons start. The panel, its rectangle and
+// every count of tools come from it. The program keeps of each row what it
+// runs by (here) and the picture's dot words (editor/tool_icons.h).
 #pragma once
 
 #include "editor/pattern_store.h"
@@ -18,6 +18,8 @@ struct ToolRow {
 };
 
 extern const ToolRow* const tool_table;
+// The tools' names in a script, in panel order.
+extern const char* const* const tool_names;
 extern const int tool_count;
 extern const int exit_tool;
 // The panel of tool_count buttons, in whole rows.

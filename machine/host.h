@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "machine/machine.h"
+
 struct Host {
     // Called at every poll, after machine time has moved on.
     void (*poll)();
@@ -15,6 +17,9 @@ struct Host {
     void (*beeper_changed)(int frequency_hz, int on);
     // The program ends; the host may replace the status.
     int (*finish)(int status);
+    // The program named the places of its screen that a script may name
+    // (host_name_targets): 0, or the status the run ends with at once.
+    int (*targets_named)(const TargetKind* kinds, int count);
 };
 
 // The host that runs the machine; until the runtime picks one, a host that

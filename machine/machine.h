@@ -213,6 +213,30 @@ int close_button_take();
 // it.
 void host_show_file(const char* name);
 
+// The places of the screen that a script may name in place of a dot ("tool
+// fill", "cell 3 4", "slider r 15"), for a host that plays a script; the
+// machine itself has no use for them. Each kind is a grid of cells counted
+// along its rows from the top left, and a named cell stands for the dot at
+// its centre.
+enum TargetCounting {
+    target_by_number,      // KIND N, or KIND NAME where the cells have names
+    target_by_column_row,  // KIND COLUMN ROW
+    target_by_row_name,    // KIND ROW COLUMN, where the rows have names
+};
+struct TargetKind {
+    const char* word;  // the kind as a script names it
+    int counting;
+    int left, top;             // the first cell's top-left dot
+    int width, height;         // a cell's dots
+    int step_x, step_y;        // from a cell to the next
+    int columns, count;        // cells in a row, and in all
+    const char* const* names;  // of the cells or of the rows, or nullptr
+};
+// The program names its targets as it starts; the table stays the program's
+// for the whole run. A host whose script names a target that is not in it
+// ends the run here, with status 2, after saying which line.
+void host_name_targets(const TargetKind* kinds, int count);
+
 // The program's entry, called by the machine's runtime with the command-line
 // words in Shift_JIS; the first word is the program file's path.
 int program_main(int argc, char** argv);

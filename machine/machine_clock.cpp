@@ -18,7 +18,11 @@ static void null_beeper(int, int) {}
 static int null_finish(int status) {
     return status;
 }
-const Host null_host = {null_poll, null_first_wait, null_pointer_moved, null_beeper, null_finish};
+static int null_targets_named(const TargetKind*, int) {
+    return 0;
+}
+const Host null_host = {null_poll,   null_first_wait, null_pointer_moved,
+                        null_beeper, null_finish,     null_targets_named};
 const Host* host = &null_host;
 
 static BreakHandler break_handler;
@@ -180,6 +184,11 @@ ShownFile shown_file;
 void host_show_file(const char* name) {
     snprintf(shown_file.name, sizeof shown_file.name, "%s", name);
     shown_file.changes++;
+}
+
+void host_name_targets(const TargetKind* kinds, int count) {
+    int status = host->targets_named(kinds, count);
+    if (status != 0) dos_exit(status);
 }
 
 int close_button_take() {

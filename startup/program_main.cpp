@@ -2,10 +2,14 @@
 // words in Shift_JIS.
 #include "editor/main_loop.h"
 #include "machine/machine.h"
+#include "startup/script_targets.h"
 #include "startup/shutdown.h"
 #include "startup/start_editor.h"
 
 int program_main(int argc, char** argv) {
+    // Before anything else, so that a script that names a place the editor
+    // lacks stops the run before the program has done anything.
+    name_editor_targets();
     if (!start_editor(argc, argv)) return 1;
     main_loop();
     shutdown();

@@ -83,8 +83,8 @@ static int headless_finish(int status) {
                                                                  : status;
 }
 
-const Host headless_host = {headless_poll, headless_first_wait, headless_pointer_moved,
-                            headless_beeper, headless_finish};
+const Host headless_host = {headless_poll,   headless_first_wait, headless_pointer_moved,
+                            headless_beeper, headless_finish,     script_player_take_targets};
 
 // Takes the script for a run: 0, or 2 after printing why it cannot be used.
 int headless_start(const char* script_path, const char* audio_path) {

@@ -104,10 +104,85 @@ int utf8_length(const char* p, const char* end) {
     return n;
 }
 
+// The words of a list joined for a message: "a, b and c".
+std::string word_list(const char* const* words, int count, const char* last_joint) {
+    std::string list;
+    for (int i = 0; i < count; i++) {
+        if (i > 0) list += i == count - 1 ? last_joint : ", ";
+        list += words[i];
+    }
+    return list;
+}
+
+// A number below limit, or one of the names: 1 with the index.
+bool parse_index(const std::string& word, int limit, const char* const* names, int* out) {
+    if (limit <= 0) return false;
+    if (parse_number(word, limit - 1, out)) return true;
+    for (int i = 0; names && i < limit; i++) {
+        if (word == names[i]) {
+            *out = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+int row_count(const TargetKind& kind) {
+    return (kind.count + kind.columns - 1) / kind.columns;
+}
+
+// What a kind's cell is named by, for the message of a line that names none
+// of its cells.
+std::string usage(const TargetKind& kind) {
+    std::string k = kind.word;
+    std::string last_column = std::to_string(kind.columns - 1);
+    switch (kind.counting) {
+        case target_by_column_row:
+            return "expected a " + k + "'s column 0.." + last_column + " and row 0.." +
+                   std::to_string(row_count(kind) - 1);
+        case target_by_row_name:
+            return "expected a " + k + "'s row (" + word_list(kind.names, row_count(kind), " or ") +
+                   ") and column 0.." + last_column;
+    }
+    std::string text = "expected a " + k + " 0.." + std::to_string(kind.count - 1);
+    if (kind.names) text += " or its name (" + word_list(kind.names, kind.count, ", ") + ")";
+    return text;
+}
+
+// The cell that a kind's argument words name: 1 with its column and row.
+bool cell_of(const TargetKind& kind, const std::string* args, int* column, int* row) {
+    int index;
+    switch (kind.counting) {
+        case target_by_number:
+            if (!parse_index(args[0], kind.count, kind.names, &index)) return false;
+            *column = index % kind.columns;
+            *row = index / kind.columns;
+            return true;
+        case target_by_column_row:
+            if (!parse_index(args[0], kind.columns, nullptr, column) ||
+                !parse_index(args[1], row_count(kind), nullptr, row)) {
+                return false;
+            }
+            return *column + kind.columns * *row < kind.count;
+        case target_by_row_name:
+            if (!parse_index(args[0], row_count(kind), kind.names, row) ||
+                !parse_index(args[1], kind.columns, nullptr, column)) {
+                return false;
+            }
+            return *column + kind.columns * *row < kind.count;
+    }
+    return false;
+}
+
 class Compiler {
   public:
-    Compiler(std::vector<ScriptEvent>* events, std::string* error, int64_t now)
-        : events_(events), error_(error), now_(now) {}
+    Compiler(std::vector<ScriptEvent>* events, std::string* error, int64_t now,
+             const ScriptTargets* targets, int unseen_targets)
+        : events_(events),
+          error_(error),
+          now_(now),
+          targets_(targets),
+          unseen_targets_(unseen_targets) {}
 
     bool line(int number, Cursor c) {
         number_ = number;
@@ -118,29 +193,32 @@ class Compiler {
             if (!number_arg(c, 3'600'000, &t, "a time in milliseconds")) return false;
             now_ += t * ms;
         } else if (command == "move") {
-            if (!point(c, &x, &y)) return false;
+            if (!place(c, &x, &y)) return false;
             add(act_move, x, y);
         } else if (command == "glide") {
             // One event; the player takes its steps, one a millisecond. A
             // minute is plenty for a pointer crossing the screen.
-            if (!point(c, &x, &y) || !number_arg(c, 60'000, &t, "a glide of 0..60000 ms")) {
-                return false;
-            }
+            std::string time;
+            if (!place(c, &x, &y, &time)) return false;
+            if (!parse_number(time, 60'000, &t)) return fail("expected a glide of 0..60000 ms");
             add(act_glide, x, y, t);
             now_ += t * ms;
-        } else if (command == "press" || command == "release") {
+        } else if (command == "release") {
             if (!button(c, &b)) return false;
-            add(command == "press" ? act_press : act_release, b);
-        } else if (command == "click") {
+            add(act_release, b);
+        } else if (command == "press" || command == "click") {
             if (!button(c, &b)) return false;
+            // A place first is a move to it, at the same instant.
             if (!c.at_end()) {
-                if (!point(c, &x, &y)) return false;
+                if (!place(c, &x, &y)) return false;
                 add(act_move, x, y);
             }
             add(act_press, b);
-            now_ += 60 * ms;
-            add(act_release, b);
-            now_ += 60 * ms;
+            if (command == "click") {
+                now_ += 60 * ms;
+                add(act_release, b);
+                now_ += 60 * ms;
+            }
         } else if (command == "key") {
             std::string name = c.word();
             int word;
@@ -263,6 +341,61 @@ class Compiler {
     bool point(Cursor& c, int* x, int* y) {
         return number_arg(c, 639, x, "an x of 0..639") && number_arg(c, 399, y, "a y of 0..399");
     }
+
+    // A dot: X Y, or a place the program names (KIND CELL, or KIND COLUMN
+    // ROW), which stands for the dot at the centre of its cell. With then,
+    // the word after the place (a glide's time) goes there.
+    bool place(Cursor& c, int* x, int* y, std::string* then = nullptr) {
+        c.skip_blanks();
+        if (c.p == c.end || *c.p < 'a' || *c.p > 'z') {
+            if (!point(c, x, y)) return false;
+            if (then) *then = c.word();
+            return true;
+        }
+        enum { most_words = 4 };  // a kind, two words of its cell and a time
+        std::string words[most_words];
+        int n = 0;
+        while (!c.at_end()) {
+            if (n == most_words) return fail("unexpected text after the command");
+            words[n++] = c.word();
+        }
+        const TargetKind* kind = nullptr;
+        int used;  // the words of the place
+        if (targets_ && targets_->kinds) {
+            kind = find_kind(words[0]);
+            if (!kind) return false;
+            used = kind->counting == target_by_number ? 2 : 3;
+            if (n < used) return fail(usage(*kind));
+        } else if (unseen_targets_) {
+            used = then ? n - 1 : n;
+            if (used < 2) return fail("expected the cell of '" + words[0] + "'");
+            if (used > 3) return fail("unexpected text after the command");
+        } else {
+            return fail("the program names no targets: '" + words[0] + "' is not one");
+        }
+        if (then) *then = used < n ? words[used] : std::string();
+        if (n > used + (then ? 1 : 0)) return fail("unexpected text after the command");
+        if (!kind) {
+            *x = *y = 0;
+            return true;
+        }
+        int column, row;
+        if (!cell_of(*kind, words + 1, &column, &row)) return fail(usage(*kind));
+        *x = kind->left + kind->step_x * column + kind->width / 2;
+        *y = kind->top + kind->step_y * row + kind->height / 2;
+        return true;
+    }
+
+    const TargetKind* find_kind(const std::string& word) {
+        for (int i = 0; i < targets_->count; i++) {
+            if (word == targets_->kinds[i].word) return &targets_->kinds[i];
+        }
+        const char* kinds[16];
+        int n = targets_->count < 16 ? targets_->count : 16;
+        for (int i = 0; i < n; i++) kinds[i] = targets_->kinds[i].word;
+        fail("no target '" + word + "': the program names " + word_list(kinds, n, " and "));
+        return nullptr;
+    }
     bool button(Cursor& c, int* b) {
         if (!parse_button(c.word(), b)) return fail("expected left or right");
         return true;
@@ -279,6 +412,8 @@ class Compiler {
     std::vector<ScriptEvent>* events_;
     std::string* error_;
     int64_t now_;
+    const ScriptTargets* targets_;
+    int unseen_targets_;
     int number_ = 0;
 };
 
@@ -288,8 +423,8 @@ class Compiler {
 // no line gives the player more events at once than a few thousand.
 static const size_t line_bytes_limit = 4096;
 
-ScriptReader script_reader(const char* text, size_t length) {
-    return ScriptReader{text, length, 0, 0, 0};
+ScriptReader script_reader(const char* text, size_t length, const ScriptTargets* targets) {
+    return ScriptReader{text, length, 0, 0, 0, targets, 0};
 }
 
 int script_read_line(ScriptReader* reader, std::vector<ScriptEvent>* events, std::string* error) {
@@ -307,16 +442,17 @@ int script_read_line(ScriptReader* reader, std::vector<ScriptEvent>* events, std
                  std::to_string(line_bytes_limit) + " bytes";
         return -1;
     }
-    Compiler compiler(events, error, reader->now_ns);
+    Compiler compiler(events, error, reader->now_ns, reader->targets, reader->unseen_targets);
     if (!compiler.line(reader->line, Cursor{p, stop})) return -1;
     reader->now_ns = compiler.now();
     return 1;
 }
 
-int script_parse(const char* text, size_t length, Script* script, std::string* error) {
+int script_parse(const char* text, size_t length, Script* script, std::string* error,
+                 const ScriptTargets* targets) {
     script->events.clear();
     script->end_ns = 0;
-    ScriptReader reader = script_reader(text, length);
+    ScriptReader reader = script_reader(text, length, targets);
     int read;
     while ((read = script_read_line(&reader, &script->events, error)) > 0) {
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "machine/machine.h"
+
 enum ScriptAction {
     act_move,     // a = x, b = y
     act_glide,    // a = x, b = y, c = ms: one step a millisecond, the first 1 ms after at_ns
@@ -40,6 +42,13 @@ struct Script {
     int64_t end_ns = 0;               // when the last command has finished
 };
 
+// The places a script may name instead of a dot ("click left tool fill"),
+// as the program named them (host_name_targets): no kinds until it has.
+struct ScriptTargets {
+    const TargetKind* kinds;
+    int count;
+};
+
 // Where a compile stands in a script's text: the next line, its number and
 // the machine time at which its command starts.
 struct ScriptReader {
@@ -48,13 +57,20 @@ struct ScriptReader {
     size_t offset;
     int line;        // the number of the line read last
     int64_t now_ns;  // when the next command starts
+    // Where a named place is looked up; without kinds, a line that names one
+    // fails, unless unseen_targets is 1: the check of a script before the
+    // program has named its targets takes any name on trust, at no dot.
+    const ScriptTargets* targets;
+    int unseen_targets;
 };
-ScriptReader script_reader(const char* text, size_t length);
+ScriptReader script_reader(const char* text, size_t length, const ScriptTargets* targets = nullptr);
 
 // Compiles the next line, appending its events (none for a wait, a comment
 // or a blank line): 1, or 0 at the end of the text, or -1 with
 // "script line N: ..." in error.
 int script_read_line(ScriptReader* reader, std::vector<ScriptEvent>* events, std::string* error);
 
-// Compiles a whole script. 0 on success; -1 with "script line N: ..." in error.
-int script_parse(const char* text, size_t length, Script* script, std::string* error);
+// Compiles a whole script, its named places looked up in targets. 0 on
+// success; -1 with "script line N: ..." in error.
+int script_parse(const char* text, size_t length, Script* script, std::string* error,
+                 const ScriptTargets* targets = nullptr);

@@ -40,8 +40,11 @@ static size_t next_event;                     // the next of them to play
 static int64_t script_end_ns;
 static int named;
 static int stopped;
+static int bad_line;
 static int expect_failed;
 static int dump_failed;
+// The places the program named, once it has.
+static ScriptTargets targets;
 
 // The glide being played: its event, the steps taken, and where the pointer
 // was when the first step was taken.
@@ -61,6 +64,14 @@ static uint8_t indices[screen_width * screen_height];
 static void stop_the_run() {
     stopped = 1;
     input_break();
+}
+
+// A line that names a place the program has not named ends the run as a
+// line that cannot be parsed would, had it been known before the start.
+static void report_bad_line(const std::string& error) {
+    fprintf(stderr, "%s\n", error.c_str());
+    bad_line = 1;
+    stop_the_run();
 }
 
 static void report_expect(int line, const std::string& expected, const std::string& found) {
@@ -230,14 +241,17 @@ static int is_input(ScriptAction action) {
 }
 
 // The next event of the script, compiling the lines that follow as needed;
-// nullptr at its end. The text was compiled whole when it was loaded, so no
-// line fails here.
+// nullptr at its end. The text was compiled whole when it was loaded, so a
+// line fails here only when it names a place that the program has not
+// named (yet).
 static const ScriptEvent* upcoming_event() {
     while (next_event == line_events.size()) {
         line_events.clear();
         next_event = 0;
         std::string error;
-        if (script_read_line(&reader, &line_events, &error) <= 0) return nullptr;
+        int read = script_read_line(&reader, &line_events, &error);
+        if (read < 0) report_bad_line(error);
+        if (read <= 0) return nullptr;
     }
     return &line_events[next_event];
 }
@@ -310,12 +324,26 @@ int64_t script_player_end_ns() {
     return script_end_ns;
 }
 int script_player_failed() {
-    return expect_failed || dump_failed;
+    return bad_line || expect_failed || dump_failed;
 }
 int script_player_status(int status) {
-    return expect_failed ? script_expect_failed_status
-           : dump_failed ? script_dump_failed_status
-                         : status;
+    return bad_line        ? script_bad_line_status
+           : expect_failed ? script_expect_failed_status
+           : dump_failed   ? script_dump_failed_status
+                           : status;
+}
+
+int script_player_take_targets(const TargetKind* kinds, int count) {
+    targets = ScriptTargets{kinds, count};
+    if (stopped) return 0;
+    ScriptReader whole = script_reader(script_text.data(), script_text.size(), &targets);
+    std::vector<ScriptEvent> events;
+    std::string error;
+    int line;
+    while ((line = script_read_line(&whole, &events, &error)) > 0) events.clear();
+    if (line == 0) return 0;
+    report_bad_line(error);
+    return script_bad_line_status;
 }
 int script_player_named() {
     return named;
@@ -368,15 +396,18 @@ int script_player_load(const char* path) {
     next_event = 0;
     script_end_ns = 0;
     glide = GlideInPlay{};
-    stopped = expect_failed = dump_failed = named = 0;
-    reader = script_reader(script_text.data(), 0);
+    stopped = bad_line = expect_failed = dump_failed = named = 0;
+    targets = ScriptTargets{};
+    reader = script_reader(script_text.data(), 0, &targets);
     if (!path || !*path) return 0;
     named = 1;
     int read = read_script_text(path);
     if (read != 0) return read;
     // Every line is compiled once before the program starts, so that a line
-    // that cannot be parsed stops the run at once and the end is known.
+    // that cannot be parsed stops the run at once and the end is known. The
+    // places it names are looked up when the program has named its own.
     ScriptReader whole = script_reader(script_text.data(), script_text.size());
+    whole.unseen_targets = 1;
     std::string error;
     int line;
     while ((line = script_read_line(&whole, &line_events, &error)) > 0) line_events.clear();
@@ -386,6 +417,6 @@ int script_player_load(const char* path) {
         return 2;
     }
     script_end_ns = whole.now_ns;
-    reader = script_reader(script_text.data(), script_text.size());
+    reader = script_reader(script_text.data(), script_text.size(), &targets);
     return 0;
 }

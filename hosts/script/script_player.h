@@ -25,10 +25,22 @@ int64_t script_player_end_ns();
 // 1 once an expectation has failed or a shot or dump could not be written;
 // the rest of the script is not played.
 int script_player_failed();
-// The status of the run, given the program's: 3 after a failed expectation,
-// 4 after a shot or dump that could not be written, else the program's.
+// The status of the run, given the program's: 2 after a line that names a
+// place the program has not named, 3 after a failed expectation, 4 after a
+// shot or dump that could not be written, else the program's.
 int script_player_status(int status);
-enum { script_expect_failed_status = 3, script_dump_failed_status = 4 };
+enum {
+    script_bad_line_status = 2,
+    script_expect_failed_status = 3,
+    script_dump_failed_status = 4,
+};
+
+// The Host record's targets_named, for the hosts that play a script: the
+// places the program names, in which the script's lines look up theirs
+// from now on. Every line is checked against them at once: 0, or
+// script_bad_line_status after printing the line that names a place they
+// lack.
+int script_player_take_targets(const TargetKind* kinds, int count);
 
 // Called for each input event as it is played (for the session recorder).
 extern void (*script_input_played)(const ScriptEvent& event);

@@ -422,8 +422,8 @@ static int window_finish(int status) {
     return script_player_status(status);
 }
 
-const Host window_host = {window_poll, window_first_wait, window_pointer_moved, window_beeper,
-                          window_finish};
+const Host window_host = {window_poll,   window_first_wait, window_pointer_moved,
+                          window_beeper, window_finish,     script_player_take_targets};
 
 static const PacerHost window_pacing = {"window",        1,          real_ns, sleep_ns,
                                         wait_for_events, pump_events};

@@ -1,11 +1,13 @@
-// The script parser on any text: it either names the line it cannot take or
-// gives a timeline in order of time whose events stay within the screen,
-// the buttons, the key words and the text screen, in which nothing happens
-// during a glide, ending when the last command has finished.
+// The script parser on any text, with the places that the editor names: it
+// either names the line it cannot take or gives a timeline in order of time
+// whose events stay within the screen, the buttons, the key words and the
+// text screen, in which nothing happens during a glide, ending when the last
+// command has finished.
 #include <cstdint>
 #include <string>
 
 #include "hosts/script/script.h"
+#include "startup/script_targets.h"
 #include "tests/fuzz/fuzz_support.h"
 
 static void check_event(const ScriptEvent& e) {
@@ -54,7 +56,9 @@ static void check_event(const ScriptEvent& e) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Script script;
     std::string error;
-    int parsed = script_parse(reinterpret_cast<const char*>(data), size, &script, &error);
+    ScriptTargets places;
+    places.kinds = editor_targets(&places.count);
+    int parsed = script_parse(reinterpret_cast<const char*>(data), size, &script, &error, &places);
     if (parsed != 0) {
         FUZZ_CHECK(parsed == -1);
         FUZZ_CHECK(error.rfind("script line ", 0) == 0);

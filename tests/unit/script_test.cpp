@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "display/text_layer.h"
+#include "hosts/script/script_player.h"
 #include "machine/key_codes.h"
 #include "machine_fixture.h"
+#include "startup/script_targets.h"
 
 int headless_start(const char* script_path, const char* audio_path);
 
@@ -171,6 +173,132 @@ TEST(Script, ALineThatCannotBeParsedNamesItsNumberAndWhy) {
     }
 }
 
+// The places the editor names, as it hands them to the host.
+ScriptTargets editor_places() {
+    int count;
+    const TargetKind* kinds = editor_targets(&count);
+    return ScriptTargets{kinds, count};
+}
+
+// A named place is the dot at the centre of what is drawn there: the very
+// dots that the end-to-end scripts clicked before they named them.
+TEST(Script, ANamedPlaceIsTheCentreOfItsCell) {
+    struct Case {
+        const char* line;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"move tool line", 384, 184},  {"move tool 0", 384, 184},
+        {"move tool fill", 516, 184},  {"move tool shift_vertical", 549, 184},
+        {"move tool save", 582, 217},  {"move tool 15", 615, 217},
+        {"move cell 0 0", 37, 25},     {"move cell 5 5", 87, 75},
+        {"move cell 31 31", 347, 335}, {"move color 0", 376, 252},
+        {"move color 7", 488, 252},    {"move color 12", 440, 268},
+        {"move char 0", 385, 37},      {"move char 27", 583, 136},
+        {"move slider r 0", 388, 300}, {"move slider g 15", 508, 316},
+        {"move slider b 7", 444, 332}, {"move  tool \tcopy # a comment", 417, 217},
+    };
+    ScriptTargets places = editor_places();
+    for (const Case& c : cases) {
+        Script script;
+        std::string error;
+        std::string text = c.line;
+        ASSERT_EQ(script_parse(text.data(), text.size(), &script, &error, &places), 0)
+            << c.line << ": " << error;
+        ASSERT_EQ(script.events.size(), 1u) << c.line;
+        EXPECT_EQ(script.events[0].action, act_move) << c.line;
+        EXPECT_EQ(script.events[0].a, c.x) << c.line;
+        EXPECT_EQ(script.events[0].b, c.y) << c.line;
+    }
+}
+
+// Every command that takes a dot takes a named place, and times it as the
+// dot; press, like click, moves there first.
+TEST(Script, ClicksPressesMovesAndGlidesTakeNamedPlaces) {
+    const ParseCase cases[] = {
+        {"click left tool fill",
+         {{act_move, 0, 516, 184}, {act_press, 0, 0}, {act_release, 60, 0}},
+         120},
+        {"click right tool 14",
+         {{act_move, 0, 582, 217}, {act_press, 0, 1}, {act_release, 60, 1}},
+         120},
+        {"press left cell 3 4\nrelease left",
+         {{act_move, 0, 67, 65}, {act_press, 0, 0}, {act_release, 0, 0}},
+         0},
+        {"press right 7 8", {{act_move, 0, 7, 8}, {act_press, 0, 1}}, 0},
+        {"glide cell 3 4 25\nglide slider r 15 0",
+         {{act_glide, 0, 67, 65, 25}, {act_glide, 25, 508, 300, 0}},
+         25},
+        {"glide tool exit 5", {{act_glide, 0, 615, 217, 5}}, 5},
+    };
+    ScriptTargets places = editor_places();
+    for (const ParseCase& c : cases) {
+        Script script;
+        std::string error;
+        std::string text = c.script;
+        ASSERT_EQ(script_parse(text.data(), text.size(), &script, &error, &places), 0)
+            << c.script << ": " << error;
+        ASSERT_EQ(script.events.size(), c.events.size()) << c.script;
+        for (size_t i = 0; i < c.events.size(); i++) {
+            const ScriptEvent& got = script.events[i];
+            const Expected& want = c.events[i];
+            EXPECT_EQ(got.action, want.action) << c.script << " #" << i;
+            EXPECT_EQ(got.at_ns, want.at_ms * ms_ns) << c.script << " #" << i;
+            EXPECT_EQ(got.a, want.a) << c.script << " #" << i;
+            EXPECT_EQ(got.b, want.b) << c.script << " #" << i;
+            EXPECT_EQ(got.c, want.c) << c.script << " #" << i;
+        }
+        EXPECT_EQ(script.end_ns, c.end_ms * ms_ns) << c.script;
+    }
+}
+
+TEST(Script, APlaceThatTheProgramDoesNotNameNamesItsLineAndWhy) {
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"click left tool fil",
+         "expected a tool 0..15 or its name (line, circle, frame, box, fill, shift_vertical, "
+         "shift_horizontal, rotate, undo, copy, erase, mask, replace, load, save, exit)"},
+        {"move tool 16",
+         "expected a tool 0..15 or its name (line, circle, frame, box, fill, "
+         "shift_vertical, shift_horizontal, rotate, undo, copy, erase, mask, "
+         "replace, load, save, exit)"},
+        {"move tool",
+         "expected a tool 0..15 or its name (line, circle, frame, box, fill, "
+         "shift_vertical, shift_horizontal, rotate, undo, copy, erase, mask, "
+         "replace, load, save, exit)"},
+        {"move cell 32 0", "expected a cell's column 0..31 and row 0..31"},
+        {"move cell 3", "expected a cell's column 0..31 and row 0..31"},
+        {"move cell 3 -1", "expected a cell's column 0..31 and row 0..31"},
+        {"move color 16", "expected a color 0..15"},
+        {"move char 28", "expected a char 0..27"},
+        {"move slider x 3", "expected a slider's row (r, g or b) and column 0..15"},
+        {"move slider r 16", "expected a slider's row (r, g or b) and column 0..15"},
+        {"move colour 1",
+         "no target 'colour': the program names tool, cell, color, char and slider"},
+        {"move cell 1 2 3", "unexpected text after the command"},
+        {"click left tool fill now", "unexpected text after the command"},
+        {"glide tool fill", "expected a glide of 0..60000 ms"},
+        {"glide cell 1 2 3 4", "unexpected text after the command"},
+    };
+    ScriptTargets places = editor_places();
+    for (const Case& c : cases) {
+        std::string text = std::string("wait 1\n") + c.line + "\nmove 1 1\n";
+        Script script;
+        std::string error;
+        EXPECT_EQ(script_parse(text.data(), text.size(), &script, &error, &places), -1) << c.line;
+        EXPECT_EQ(error, std::string("script line 2: ") + c.why) << c.line;
+    }
+    // Without the program's places, no name is one.
+    std::string text = "move tool fill\n";
+    Script script;
+    std::string error;
+    EXPECT_EQ(script_parse(text.data(), text.size(), &script, &error), -1);
+    EXPECT_EQ(error, "script line 1: the program names no targets: 'tool' is not one");
+}
+
 int breaks;
 
 // The headless host playing a script against the machine, polled by the test.
@@ -304,6 +432,48 @@ TEST_F(Headless, AFailedExpectationSaysWhatItFoundAndEndsWithStatusThree) {
         EXPECT_EQ(mouse_driver.x, 0) << "the rest of the script does not run";
         EXPECT_EQ(headless_host.finish(1), 3) << c.expect;
     }
+}
+
+// The script is checked for its syntax before the program starts, and for
+// the places it names when the program names its own: a place the program
+// lacks ends the run at once, with status 2, and nothing of the script plays.
+TEST_F(Headless, NamedPlacesAreLookedUpWhenTheProgramNamesItsOwn) {
+    play("move tool fill\nwait 10\nmove tool fil\n");
+    int count;
+    const TargetKind* kinds = editor_targets(&count);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(headless_host.targets_named(kinds, count), script_bad_line_status);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "script line 3: expected a tool 0..15 or its name (line, circle, frame, box, fill, "
+              "shift_vertical, shift_horizontal, rotate, undo, copy, erase, mask, replace, load, "
+              "save, exit)\n");
+    run_machine_until(20'000);
+    EXPECT_EQ(mouse_driver.x, 0) << "nothing of the script plays";
+    EXPECT_EQ(headless_host.finish(0), script_bad_line_status);
+
+    machine_reset();
+    play("move tool fill\nwait 10\nmove cell 0 0\n");
+    EXPECT_EQ(headless_host.targets_named(kinds, count), 0);
+    run_machine_until(20'000);
+    EXPECT_EQ(mouse_driver.x, 516);
+    EXPECT_EQ(mouse_driver.y, 184);
+    run_machine_until(10 * ms_ns);
+    EXPECT_EQ(mouse_driver.x, 37);
+    EXPECT_EQ(headless_host.finish(0), 0);
+}
+
+// A program that names no places (the test driver) meets a named place when
+// the line plays: the run stops there, with status 2.
+TEST_F(Headless, ANamedPlaceBeforeTheProgramNamedAnyStopsTheRun) {
+    play("move 5 5\nwait 10\nclick left tool fill\nmove 9 9\n");
+    testing::internal::CaptureStderr();
+    run_machine_until(20 * ms_ns);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "script line 3: the program names no targets: 'tool' is not one\n");
+    EXPECT_EQ(mouse_driver.x, 5);
+    EXPECT_FALSE(mouse_driver.left);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_EQ(headless_host.finish(1), script_bad_line_status);
 }
 
 TEST_F(Headless, AProgramStillRunningTenSecondsAfterTheScriptGetsABreak) {
