@@ -14,7 +14,7 @@ click left 45 25
 click left 404 250
 click left 85 75
 click left 470 30
-click left 347 335
+click left cell 31 31
 move 450 315
 press left
 glide 639 315 100

@@ -11,7 +11,7 @@ wait 1500
 click left 195 195
 wait 20
 expect pixel 195 195 7
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 195 195 0
 # The work slot, the last cell of the selector.

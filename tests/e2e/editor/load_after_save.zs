@@ -12,7 +12,7 @@ wait 20
 # Changes after the save: a red dot, a level, and a dot in the work slot.
 click left 404 250
 click left 45 25
-move 388 300
+move slider r 0
 press left
 wait 10
 release left

@@ -16,7 +16,7 @@ expect pixel 87 75 2
 expect pixel 374 26 2
 # A held button paints every dot the pointer crosses at an ordinary speed.
 press left
-move 37 205
+move cell 0 18
 glide 345 205 300
 release left
 wait 20
@@ -27,7 +27,7 @@ expect pixel 337 205 2
 expect pixel 369 39 2
 expect pixel 400 39 2
 # The right button picks the dot's colour into the left colour only.
-click right 37 25
+click right cell 0 0
 expect pixel 520 260 7
 expect pixel 560 270 0
 click right 390 265

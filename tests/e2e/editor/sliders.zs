@@ -17,7 +17,7 @@ expect palette 7 0 15 15
 expect pixel 395 296 0
 expect pixel 395 312 4
 # R to the far right: 15; the last box stays dark.
-move 388 300
+move slider r 0
 press left
 glide 639 300 100
 release left

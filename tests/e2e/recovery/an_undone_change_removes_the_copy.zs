@@ -8,7 +8,7 @@ key enter
 wait 1500
 click left 195 195
 wait 1100
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 195 195 0
 wait 1000

@@ -6,9 +6,9 @@
 #! check: cmp vodad.ptn "$FIXTURES/tools2/copy_character.ptn"
 key enter
 wait 1500
-click left 483 217
+click left tool mask
 wait 300
-click left 376 252
+click left color 0
 wait 20
 click right
 wait 20
@@ -16,7 +16,7 @@ wait 20
 click left 415 35
 wait 300
 expect pixel 87 35 7
-move 417 217
+move tool copy
 press left
 wait 30
 expect text 24 14 コピーする先は？
@@ -33,7 +33,7 @@ expect pixel 369 21 2
 expect pixel 369 52 9
 expect pixel 87 35 7
 # Onto the work slot.
-click left 417 217
+click left tool copy
 wait 300
 move 580 140
 wait 20
@@ -43,7 +43,7 @@ wait 20
 expect pixel 572 121 7
 expect pixel 567 120 2
 # Undo: the work slot is empty again; the canvas still shows character 1.
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 572 121 0
 expect pixel 567 120 0
@@ -51,11 +51,11 @@ expect pixel 87 35 7
 expect pixel 37 25 2
 expect pixel 374 22 7
 # Undo again redoes the copy.
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 572 121 7
 # The right button while the slot is chosen cancels: slot 2 stays empty.
-click left 417 217
+click left tool copy
 wait 300
 move 450 35
 wait 20
@@ -64,7 +64,7 @@ wait 20
 move 600 380
 wait 20
 expect pointer 600 380
-click right 582 217
+click right tool save
 wait 20
 click left 300 380
 wait 20

@@ -5,13 +5,13 @@
 #! check: test ! -e vodad.ptn
 key enter
 wait 1500
-click right 417 217
+click right tool copy
 wait 300
 expect text 24 14 始点は？
-move 57 265
+move cell 2 24
 wait 20
 press left
-glide 77 265 50
+glide cell 4 24 50
 release left
 wait 20
 expect text 24 14 コピーする先は？
@@ -19,12 +19,12 @@ key esc
 click right
 wait 300
 expect text 24 14                                   
-click right 417 217
+click right tool copy
 wait 300
-move 57 265
+move cell 2 24
 wait 20
 press left
-glide 77 265 50
+glide cell 4 24 50
 release left
 wait 20
 key esc

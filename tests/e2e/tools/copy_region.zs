@@ -9,26 +9,26 @@
 key enter
 wait 1500
 # Colour 4, the bottom-right corner dot, masked.
-click left 483 217
+click left tool mask
 wait 300
-click left 440 252
+click left color 4
 wait 20
 click right
 wait 20
 # Source (2, 24)-(4, 24), target (3, 24).
-click right 417 217
+click right tool copy
 wait 300
 expect text 24 14 始点は？
-move 57 265
+move cell 2 24
 wait 20
 press left
 wait 20
 expect text 24 14 終点は？
-glide 77 265 50
+glide cell 4 24 50
 release left
 wait 20
 expect text 24 14 コピーする先は？
-move 67 265
+move cell 3 24
 wait 20
 click left
 wait 20
@@ -41,15 +41,15 @@ expect pixel 374 45 3
 expect text 24 14                                         
 # Source (24, 24)-(27, 26), target (30, 30): the top and left sides of the
 # outline show, the right and bottom ones lie outside the grid.
-click right 417 217
+click right tool copy
 wait 300
-move 277 265
+move cell 24 24
 wait 20
 press left
-glide 307 285 50
+glide cell 27 26 50
 release left
 wait 20
-move 337 325
+move cell 30 30
 wait 20
 expect pixel 337 325 7
 expect pixel 347 325 7
@@ -64,15 +64,15 @@ expect pixel 347 335 4
 expect pixel 400 52 4
 # Both buttons at once while the target is chosen: nothing is copied, the
 # outline goes and the pointer is free.
-click right 417 217
+click right tool copy
 wait 300
-move 37 25
+move cell 0 0
 wait 20
 press left
-glide 57 45 50
+glide cell 2 2 50
 release left
 wait 20
-move 187 175
+move cell 15 15
 wait 20
 expect pixel 187 175 7
 press left
@@ -87,7 +87,7 @@ expect text 24 14
 move 600 380
 wait 20
 expect pointer 600 380
-click right 582 217
+click right tool save
 wait 20
 expect text 24 14 vodad.ptnに記録しました（何か押してね）
 click left 300 380

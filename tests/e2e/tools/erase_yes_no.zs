@@ -6,13 +6,13 @@
 key enter
 wait 1500
 # Colour 5 masked.
-click left 483 217
+click left tool mask
 wait 300
-click left 456 252
+click left color 5
 wait 20
 click right
 wait 20
-move 450 217
+move tool erase
 press left
 wait 30
 expect text 24 14 消去しますか？(YES -> 左 NO -> 右)
@@ -25,7 +25,7 @@ expect pixel 37 25 1
 expect pixel 97 85 5
 expect pointer 600 380
 # Yes, with a press outside every region.
-click left 450 217
+click left tool erase
 wait 20
 click left 20 390
 wait 300
@@ -34,14 +34,14 @@ expect pixel 37 25 0
 expect pixel 97 85 0
 expect pixel 347 335 0
 expect pixel 375 27 0
-click left 384 217
+click left tool undo
 wait 300
 expect pixel 97 85 5
 expect pixel 375 27 5
-click left 384 217
+click left tool undo
 wait 300
 expect pixel 97 85 0
-click right 582 217
+click right tool save
 wait 20
 click left 300 380
 wait 20

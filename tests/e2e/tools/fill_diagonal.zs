@@ -6,22 +6,22 @@
 key enter
 wait 1500
 # The diagonal from (0, 31) to (31, 0) in white.
-click right 384 184
-move 37 335
+click right tool line
+move cell 0 31
 press left
 wait 30
-glide 347 25 320
+glide cell 31 0 320
 wait 30
 release left
 wait 50
 # Red as the right colour, then the fill with the right button.
 click right 407 251
-click right 516 184
-click left 37 25
+click right tool fill
+click left cell 0 0
 wait 600
 expect pixel 37 25 2
 expect pixel 347 335 0
-click right 582 217
+click right tool save
 wait 20
 expect text 24 14 vodad.ptnに記録しました（何か押してね）
 click left 300 380

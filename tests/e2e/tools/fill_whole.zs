@@ -5,9 +5,9 @@
 #! check: cmp vodad.ptn expected.ptn
 key enter
 wait 1500
-click left 516 184
+click left tool fill
 expect text 24 14 どこをぬりますか？
-move 87 75
+move cell 5 5
 press left
 key tab
 release left
@@ -20,7 +20,7 @@ expect pixel 351 339 7
 expect pixel 400 52 7
 move 600 390
 expect pointer 600 390
-click right 582 217
+click right tool save
 wait 20
 expect text 24 14 vodad.ptnに記録しました（何か押してね）
 click left 300 380

@@ -6,7 +6,7 @@
 key enter
 wait 1500
 # The line tool, started with the left button: lit while it runs.
-click left 384 184
+click left tool line
 expect text 24 14 始点は？
 expect pixel 369 169 7
 # The glide stops short of (33, 21) by the odd dot of each distance.
@@ -21,23 +21,23 @@ expect pixel 369 169 0
 move 600 390
 expect pointer 600 390
 # The circle tool, started with the right button.
-click right 417 184
+click right tool circle
 expect text 24 14 中心は？
 key esc
 click right
 wait 20
 expect text 24 14                                        
 # The frame and box tools.
-click left 450 184
+click left tool frame
 expect text 24 14 始点は？
 click right
 wait 20
-click right 483 184
+click right tool box
 expect text 24 14 始点は？
 click right
 wait 20
 # The fill tool.
-click left 516 184
+click left tool fill
 expect text 24 14 どこをぬりますか？
 expect pointer 34 22
 key esc

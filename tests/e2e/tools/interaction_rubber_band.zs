@@ -7,16 +7,16 @@
 key enter
 wait 1500
 # A white dot at (2, 0), then a line from (0, 0).
-click left 57 25
-click right 384 184
-move 37 25
+click left cell 2 0
+click right tool line
+move cell 0 0
 press left
 wait 30
 expect pixel 37 25 7
 expect pixel 35 23 7
 expect pixel 34 22 0
 expect pixel 33 21 0
-glide 77 25 40
+glide cell 4 0 40
 wait 30
 expect pixel 47 25 7
 expect pixel 77 25 7
@@ -26,7 +26,7 @@ expect pixel 57 25 7
 expect pixel 53 21 7
 expect text 23 5 x:  4 y:  0
 # Down to (0, 4): the cells of the first line are repainted from the store.
-glide 37 65 60
+glide cell 0 4 60
 wait 30
 shot rubber_band.png
 expect pixel 77 25 0
@@ -51,8 +51,8 @@ expect pixel 77 25 0
 expect pixel 369 25 7
 # Black as the left colour: over a black dot the marker is a white outline.
 click left 375 251
-click right 450 184
-move 137 125
+click right tool frame
+move cell 10 10
 press left
 wait 30
 expect pixel 134 122 7

@@ -7,7 +7,7 @@ key enter
 wait 1500
 # Red on the left, black on the right.
 click left 407 251
-click right 516 184
+click right tool fill
 expect text 24 14 どこをぬりますか？
 hold tab
 wait 30
@@ -25,7 +25,7 @@ let tab
 wait 200
 expect pixel 520 260 0
 expect pixel 560 270 2
-click left 87 75
+click left cell 5 5
 wait 600
 expect pixel 37 25 2
 expect pixel 347 335 2

@@ -7,13 +7,13 @@
 #! check: test -e vodad.ptn
 key enter
 wait 1500
-click right 384 184
+click right tool line
 wait 300
 expect text 24 14 始点は？
-move 57 265
+move cell 2 24
 wait 20
 press left
-glide 97 265 50
+glide cell 6 24 50
 key esc
 key tab
 release left
@@ -29,7 +29,7 @@ wait 100
 expect text 24 14                                   
 expect pixel 120 120 7
 # The whole-character copy: the slot is chosen with an Esc typed before it.
-click left 417 217
+click left tool copy
 wait 300
 key esc
 click left 407 30

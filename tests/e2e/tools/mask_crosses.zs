@@ -6,11 +6,11 @@
 key enter
 wait 1500
 indices before.pgm
-click left 483 217
+click left tool mask
 wait 300
 expect text 24 14 どの色を？
 # Colour 0, the right colour: white crosses on its button and its swatch.
-click left 376 252
+click left color 0
 wait 20
 expect pixel 368 244 7
 expect pixel 383 259 7
@@ -21,14 +21,14 @@ expect pixel 551 260 7
 expect pixel 566 260 7
 expect pixel 555 270 0
 # Colour 5: black on its button.
-click left 456 252
+click left color 5
 wait 20
 expect pixel 448 244 0
 expect pixel 455 251 0
 expect pixel 463 244 0
 expect pixel 450 252 5
 # Colour 7, the left colour: black on its button and its swatch.
-click left 488 252
+click left color 7
 wait 20
 expect pixel 480 244 0
 expect pixel 507 244 0
@@ -36,11 +36,11 @@ expect pixel 539 244 0
 expect pixel 539 275 0
 expect pixel 515 250 7
 # Each again: the crosses go.
-click left 376 252
+click left color 0
 wait 20
-click left 456 252
+click left color 5
 wait 20
-click left 488 252
+click left color 7
 wait 20
 expect pixel 368 244 0
 expect pixel 448 244 5
@@ -55,7 +55,7 @@ wait 20
 expect pointer 300 380
 indices unmasked.pgm
 # The last column of colour 0's button picks colour 1.
-click left 483 217
+click left tool mask
 wait 20
 click left 383 250
 wait 20
@@ -64,7 +64,7 @@ expect pixel 399 259 0
 expect pixel 368 244 0
 # Colour 0 masked, then Tab in the main loop: the swatches swap and the
 # left swatch now carries the white cross.
-click left 376 252
+click left color 0
 wait 20
 click right
 wait 20

@@ -5,13 +5,13 @@
 #! check: cmp vodad.ptn "$FIXTURES/tools2/replaced.ptn"
 key enter
 wait 1500
-click left 516 217
+click left tool replace
 wait 300
 expect text 24 14 どの色を？
-click left 456 252
+click left color 5
 wait 20
 expect text 24 14 どの色に置換しますか？
-click left 440 268
+click left color 12
 wait 20
 expect text 24 14                                         
 expect pixel 97 85 12
@@ -21,39 +21,39 @@ move 600 380
 wait 20
 expect pointer 600 380
 # Colour 6 masked, then 6 to 3: refused.
-click left 483 217
+click left tool mask
 wait 300
-click left 472 252
+click left color 6
 wait 20
 click right
 wait 20
-click left 516 217
+click left tool replace
 wait 300
-click left 472 252
+click left color 6
 wait 20
-click left 424 252
+click left color 3
 wait 20
 expect text 24 14                                         
 expect pixel 237 55 6
 move 600 380
 wait 20
 expect pointer 600 380
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 97 85 5
 expect pixel 375 27 5
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 97 85 12
 # A cancel at the second colour changes nothing.
-click left 516 217
+click left tool replace
 wait 300
-click left 440 268
+click left color 12
 wait 20
 click right
 wait 20
 expect pixel 97 85 12
-click right 582 217
+click right tool save
 wait 20
 click left 300 380
 wait 20

@@ -7,20 +7,20 @@
 key enter
 wait 1500
 click left 407 251
-click left 483 184
+click left tool box
 # (20, 20) to (24, 22).
-move 237 225
+move cell 20 20
 press left
 wait 30
-glide 277 245 60
+glide cell 24 22 60
 wait 30
 release left
 wait 50
 # (30, 30) to (28, 27).
-move 337 325
+move cell 30 30
 press left
 wait 30
-glide 317 295 40
+glide cell 28 27 40
 press right
 wait 30
 release right
@@ -32,7 +32,7 @@ expect text 24 14 始点は？
 expect pixel 317 295 2
 click right
 wait 20
-click right 582 217
+click right tool save
 wait 20
 expect text 24 14 vodad.ptnに記録しました（何か押してね）
 click left 300 380

@@ -6,10 +6,10 @@
 #! check: cmp vodad.ptn expected.ptn
 key enter
 wait 1500
-click left 417 184
+click left tool circle
 expect text 24 14 中心は？
 # r = 0 about (3, 3): released in the centre.
-move 67 55
+move cell 3 3
 press left
 wait 30
 expect text 24 14 大きさは？
@@ -17,41 +17,41 @@ release left
 wait 50
 expect text 24 14 中心は？
 # r = 1 about (10, 3), released at (11, 3).
-move 137 55
+move cell 10 3
 press left
 wait 30
-glide 147 55 20
+glide cell 11 3 20
 wait 30
 release left
 wait 50
 # r = 2 about (3, 10), released at (5, 10).
-move 67 125
+move cell 3 10
 press left
 wait 30
-glide 87 125 20
+glide cell 5 10 20
 wait 30
 release left
 wait 50
 # r = 3 about (12, 12), released at (12, 15).
-move 157 145
+move cell 12 12
 press left
 wait 30
-glide 157 175 30
+glide cell 12 15 30
 wait 30
 release left
 wait 50
 # r = 3 about (30, 28), released at (30, 31).
-move 337 305
+move cell 30 28
 press left
 wait 30
-glide 337 335 30
+glide cell 30 31 30
 wait 30
 release left
 wait 50
 click right
 wait 20
 expect text 24 14                     
-click right 582 217
+click right tool save
 wait 20
 expect text 24 14 vodad.ptnに記録しました（何か押してね）
 click left 300 380

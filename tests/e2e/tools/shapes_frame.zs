@@ -6,13 +6,13 @@
 #! check: cmp vodad.ptn expected.ptn
 key enter
 wait 1500
-click right 450 184
+click right tool frame
 expect text 24 14 始点は？
 # (9, 9) up and left to (5, 6).
-move 127 115
+move cell 9 9
 press left
 wait 30
-glide 87 85 60
+glide cell 5 6 60
 wait 30
 release left
 wait 50
@@ -20,15 +20,15 @@ expect text 24 14
 move 600 390
 expect pointer 600 390
 # (12, 2) to (16, 2).
-click right 450 184
-move 157 45
+click right tool frame
+move cell 12 2
 press left
 wait 30
-glide 197 45 60
+glide cell 16 2 60
 wait 30
 release left
 wait 50
-click right 582 217
+click right tool save
 wait 20
 expect text 24 14 vodad.ptnに記録しました（何か押してね）
 click left 300 380

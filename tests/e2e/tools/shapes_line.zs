@@ -7,43 +7,43 @@
 #! check: cmp vodad.ptn expected.ptn
 key enter
 wait 1500
-click left 384 184
+click left tool line
 expect text 24 14 始点は？
 # (0, 0) to (1, 1): cells (0, 0) and (0, 1).
-move 37 25
+move cell 0 0
 press left
 wait 30
 expect text 24 14 終点は？
-glide 47 35 40
+glide cell 1 1 40
 wait 30
 release left
 wait 50
 expect text 24 14 始点は？
 # (0, 4) to (3, 5), then (3, 9) to (0, 8).
-move 37 65
+move cell 0 4
 press left
 wait 30
-glide 67 75 40
+glide cell 3 5 40
 wait 30
 release left
 wait 50
-move 67 115
+move cell 3 9
 press left
 wait 30
-glide 37 105 40
+glide cell 0 8 40
 wait 30
 release left
 wait 50
 # (10, 0) to (12, 2): the exact diagonal.
-move 137 25
+move cell 10 0
 press left
 wait 30
-glide 157 45 40
+glide cell 12 2 40
 wait 30
 release left
 wait 50
 # A press and release in one cell draws that cell.
-click left 237 225
+click left cell 20 20
 wait 50
 expect text 24 14 始点は？
 click right
@@ -51,7 +51,7 @@ wait 20
 expect text 24 14                     
 move 600 390
 expect pointer 600 390
-click right 582 217
+click right tool save
 wait 20
 expect text 24 14 vodad.ptnに記録しました（何か押してね）
 click left 300 380

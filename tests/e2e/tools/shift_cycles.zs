@@ -8,72 +8,72 @@
 key enter
 wait 1500
 # One shift up: the top row comes in at the bottom.
-click left 549 184
+click left tool shift_vertical
 wait 250
 expect pixel 37 335 1
 expect pixel 347 335 2
 expect pixel 37 325 3
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 549 184
+click left tool shift_vertical
 wait 250
 expect pixel 37 25 1
 expect pixel 347 25 2
@@ -81,27 +81,27 @@ expect pixel 37 335 3
 expect pixel 347 335 4
 expect pixel 369 21 1
 # A left turn takes the dot at (0, 0) to (0, 31); a right turn back.
-click left 615 184
+click left tool rotate
 wait 250
 expect pixel 37 335 1
 expect pixel 369 52 1
-click right 615 184
+click right tool rotate
 wait 250
 expect pixel 37 25 1
 # A right turn takes it to (31, 0); a left turn back.
-click right 615 184
+click right tool rotate
 wait 250
 expect pixel 347 25 1
-click left 615 184
+click left tool rotate
 wait 250
 expect pixel 37 25 1
-click left 615 184
+click left tool rotate
 wait 250
-click left 615 184
+click left tool rotate
 wait 250
-click left 615 184
+click left tool rotate
 wait 250
-click left 615 184
+click left tool rotate
 wait 250
 expect pixel 37 25 1
 expect pixel 347 25 2

@@ -6,17 +6,17 @@
 #! check: cmp vodad.ptn "$FIXTURES/tools2/base.ptn"
 key enter
 wait 1500
-move 582 184
+move tool shift_horizontal
 press left
 wait 1000
 release left
 wait 250
-click right 582 217
+click right tool save
 wait 20
 expect text 24 14 vodad.ptnに記録しました（何か押してね）
 click left 300 380
 wait 20
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 37 25 1
 expect pixel 347 25 2

@@ -7,43 +7,43 @@
 key enter
 wait 1500
 # Undo before any change does nothing.
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 37 25 1
 # Up, a left turn, right, right.
-click left 549 184
+click left tool shift_vertical
 wait 250
-click left 615 184
+click left tool rotate
 wait 250
-click right 582 184
+click right tool shift_horizontal
 wait 250
-click right 582 184
+click right tool shift_horizontal
 wait 250
 expect pixel 47 335 1
-click right 384 217
+click right tool undo
 wait 20
 expect pixel 37 25 1
 expect pixel 347 335 4
 expect pixel 369 21 1
-click right 582 217
+click right tool save
 wait 20
 click left 300 380
 wait 20
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 47 335 1
 expect pixel 370 52 1
-click right 582 217
+click right tool save
 wait 20
 click left 300 380
 wait 20
 # A dot in cell (15, 15), then a shift down: undo takes back the shift only.
-click left 187 175
+click left cell 15 15
 wait 20
-click right 549 184
+click right tool shift_vertical
 wait 250
 expect pixel 187 185 7
-click left 384 217
+click left tool undo
 wait 20
 expect pixel 187 175 7
 expect pixel 47 335 1
