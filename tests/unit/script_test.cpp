@@ -36,6 +36,28 @@ struct ParseCase {
     int end_ms;
 };
 
+// The script compiles to the case's events and ends when it says.
+void expect_timeline(const ParseCase& c, const ScriptTargets* targets = nullptr) {
+    Script script;
+    std::string error;
+    std::string text = c.script;
+    ASSERT_EQ(script_parse(text.data(), text.size(), &script, &error, targets), 0)
+        << c.script << ": " << error;
+    ASSERT_EQ(script.events.size(), c.events.size()) << c.script;
+    for (size_t i = 0; i < c.events.size(); i++) {
+        const ScriptEvent& got = script.events[i];
+        const Expected& want = c.events[i];
+        EXPECT_EQ(got.action, want.action) << c.script << " #" << i;
+        EXPECT_EQ(got.at_ns, want.at_ms * ms_ns) << c.script << " #" << i;
+        EXPECT_EQ(got.a, want.a) << c.script << " #" << i;
+        EXPECT_EQ(got.b, want.b) << c.script << " #" << i;
+        EXPECT_EQ(got.c, want.c) << c.script << " #" << i;
+        EXPECT_EQ(got.d, want.d) << c.script << " #" << i;
+        EXPECT_EQ(got.text, want.text) << c.script << " #" << i;
+    }
+    EXPECT_EQ(script.end_ns, c.end_ms * ms_ns) << c.script;
+}
+
 TEST(Script, EveryCommandCompilesToItsTimedEvents) {
     const ParseCase cases[] = {
         {"wait 250", {}, 250},
@@ -93,26 +115,7 @@ TEST(Script, EveryCommandCompilesToItsTimedEvents) {
          {{act_move, 0, 1, 2}, {act_move, 5, 3, 4}},
          5},
     };
-    for (const ParseCase& c : cases) {
-        Script script;
-        std::string error;
-        std::string text = c.script;
-        ASSERT_EQ(script_parse(text.data(), text.size(), &script, &error), 0)
-            << c.script << ": " << error;
-        ASSERT_EQ(script.events.size(), c.events.size()) << c.script;
-        for (size_t i = 0; i < c.events.size(); i++) {
-            const ScriptEvent& got = script.events[i];
-            const Expected& want = c.events[i];
-            EXPECT_EQ(got.action, want.action) << c.script << " #" << i;
-            EXPECT_EQ(got.at_ns, want.at_ms * ms_ns) << c.script << " #" << i;
-            EXPECT_EQ(got.a, want.a) << c.script << " #" << i;
-            EXPECT_EQ(got.b, want.b) << c.script << " #" << i;
-            EXPECT_EQ(got.c, want.c) << c.script << " #" << i;
-            EXPECT_EQ(got.d, want.d) << c.script << " #" << i;
-            EXPECT_EQ(got.text, want.text) << c.script << " #" << i;
-        }
-        EXPECT_EQ(script.end_ns, c.end_ms * ms_ns) << c.script;
-    }
+    for (const ParseCase& c : cases) expect_timeline(c);
 }
 
 TEST(Script, ALineThatCannotBeParsedNamesItsNumberAndWhy) {
@@ -232,24 +235,7 @@ TEST(Script, ClicksPressesMovesAndGlidesTakeNamedPlaces) {
         {"glide tool exit 5", {{act_glide, 0, 615, 217, 5}}, 5},
     };
     ScriptTargets places = editor_places();
-    for (const ParseCase& c : cases) {
-        Script script;
-        std::string error;
-        std::string text = c.script;
-        ASSERT_EQ(script_parse(text.data(), text.size(), &script, &error, &places), 0)
-            << c.script << ": " << error;
-        ASSERT_EQ(script.events.size(), c.events.size()) << c.script;
-        for (size_t i = 0; i < c.events.size(); i++) {
-            const ScriptEvent& got = script.events[i];
-            const Expected& want = c.events[i];
-            EXPECT_EQ(got.action, want.action) << c.script << " #" << i;
-            EXPECT_EQ(got.at_ns, want.at_ms * ms_ns) << c.script << " #" << i;
-            EXPECT_EQ(got.a, want.a) << c.script << " #" << i;
-            EXPECT_EQ(got.b, want.b) << c.script << " #" << i;
-            EXPECT_EQ(got.c, want.c) << c.script << " #" << i;
-        }
-        EXPECT_EQ(script.end_ns, c.end_ms * ms_ns) << c.script;
-    }
+    for (const ParseCase& c : cases) expect_timeline(c, &places);
 }
 
 TEST(Script, APlaceThatTheProgramDoesNotNameNamesItsLineAndWhy) {
