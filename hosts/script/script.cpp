@@ -390,10 +390,10 @@ class Compiler {
         for (int i = 0; i < targets_->count; i++) {
             if (word == targets_->kinds[i].word) return &targets_->kinds[i];
         }
-        const char* kinds[16];
-        int n = targets_->count < 16 ? targets_->count : 16;
-        for (int i = 0; i < n; i++) kinds[i] = targets_->kinds[i].word;
-        fail("no target '" + word + "': the program names " + word_list(kinds, n, " and "));
+        std::vector<const char*> kinds;
+        for (int i = 0; i < targets_->count; i++) kinds.push_back(targets_->kinds[i].word);
+        fail("no target '" + word + "': the program names " +
+             word_list(kinds.data(), targets_->count, " and "));
         return nullptr;
     }
     bool button(Cursor& c, int* b) {
