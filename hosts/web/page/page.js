@@ -144,6 +144,9 @@ window.addEventListener('pagehide', () => {
   program.pageClosing();
   folder.keepUnstored();
 });
+// Back from the browser's cache of pages once left: the program stopped for
+// good then, so the page starts afresh.
+window.addEventListener('pageshow', (e) => { if (e.persisted) location.reload(); });
 // Hidden, the page may be discarded with no word at all (a phone does so with
 // a tab in the background): the recovery copy is written and kept at once.
 document.addEventListener('visibilitychange', () => {

@@ -19,6 +19,7 @@ const lockPrefix = 'zired-recovery/';
 const placeOf = (name) => name.replace(/\.(ptn|lock)$/, '');
 
 let run = null;        // the running instance: {module, fs, done, status}
+let closed = false;    // the page has gone: no run starts, none wakes
 let compiled = null;   // the program's compiled code, kept for every run
 let canvas = null;
 let print = () => {};
@@ -61,7 +62,7 @@ export function load(name) {
   });
 }
 
-export const running = () => run !== null;
+export const running = () => run !== null && !closed;
 const live = () => run && run.module && run.status === null;
 
 // The places of the recovery store that running pages hold.
@@ -149,6 +150,7 @@ function watchFiles(fs, thisRun) {
 // status.
 export function start(args, vars) {
   if (run) throw new Error('the program is running');
+  if (closed) return new Promise(() => {});
   let finished;
   const done = new Promise((resolve) => { finished = resolve; });
   const thisRun = { fs: null, module: null, done, status: null, opened: false, lines: [],
@@ -219,11 +221,12 @@ export function start(args, vars) {
     zired_opened: () => { thisRun.opened = true; thisRun.lines = []; tell('opened'); },
     zired_press_shown: pressShown,
   };
+  thisRun.config = module;
   // The store as it is now, and the places other tabs hold, before the run.
   Promise.all([folder.recoveryFiles(), heldPlaces()]).then(([recovery, othersHold]) => {
     thisRun.recovery = recovery;
     thisRun.othersHold = othersHold;
-    return createZired(module);
+    return closed ? null : createZired(module);
   }).catch((e) => { say('zired: ' + e); end(-1); });
   return done;
 }
@@ -296,9 +299,15 @@ function tellAndTake(name) {
   takeFiles();
 }
 
-// The page goes away while the program runs: it keeps its unsaved work now,
-// and what it has written goes into the folder.
-export const pageClosing = () => tellAndTake('web_page_closing');
+// The page goes away: a program that runs keeps its unsaved work now, and
+// what it has written goes into the folder. Then it sleeps for good, at
+// whatever step of its start it is, and no run starts any more: a closed
+// page can live on in a process the browser keeps for the site.
+export function pageClosing() {
+  closed = true;
+  if (run && run.config) run.config.zired_closing = true;
+  tellAndTake('web_page_closing');
+}
 
 // The page is hidden: the recovery copy is written and stored at once.
 export const pageHidden = () => tellAndTake('web_page_hidden');
