@@ -176,7 +176,7 @@ async function key(page, name, ms = 60) {
 
 async function startRun(page, args, env) {
   await page.evaluate((args, env) => { window.run = window.zired.start(args, env); }, args, env);
-  await waitFor(page, () => /click the screen/.test(document.getElementById('state').textContent),
+  await waitFor(page, () => document.getElementById('state').dataset.state === 'opened',
     'the program to wait for the user');
   await page.focus('#keyboard');
 }

@@ -170,7 +170,7 @@ module.exports = (t) => {
     const original = fs.readFileSync(path.join(t.root, 'examples/vodad.ptn'));
     await t.setFolder(page, { 'vodad.ptn': original });
     await page.evaluate((a) => { window.run = window.zired.start(a, {}); }, args);
-    await waitFor(page, () => /click the screen/.test(document.getElementById('state').textContent),
+    await waitFor(page, () => document.getElementById('state').dataset.state === 'opened',
       'the program to wait for the user');
     if (!(await page.evaluate(() => document.body.classList.contains('keys')))) {
       throw new Error('the keys on the screen do not show for a touch screen');

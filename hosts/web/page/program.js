@@ -85,12 +85,23 @@ function holdPlaces(thisRun) {
   }
 }
 
+// The name in the folder of a path the program wrote (vodad.sav,
+// /work/vodad.sav), or null for a path outside it.
+export function folderName(path) {
+  const name = path.startsWith(workDir + '/') ? path.slice(workDir.length + 1) : path;
+  return folder.fileName(name);
+}
+
+// A save's temporary file, which the host's file layer names so
+// (ZIRED-XXXXXX.$$$) and renames or removes before it is done with it.
+const isTemporary = (name) => /^ZIRED-[0-9A-Z]{6}\.\$\$\$$/.test(name);
+
 // The plain files of a folder of the program's whose names pass keep, name
 // -> bytes.
 function filesIn(fs, dir, keep) {
   const copy = new Map();
   for (const name of fs.readdir(dir)) {
-    if (!keep(name) || !fs.isFile(fs.stat(dir + '/' + name).mode)) continue;
+    if (!keep(name) || isTemporary(name) || !fs.isFile(fs.stat(dir + '/' + name).mode)) continue;
     copy.set(name, fs.readFile(dir + '/' + name));
   }
   return copy;
@@ -108,17 +119,29 @@ function takeRecovery(thisRun) {
   return folder.takeRecovery(copy, thisRun.ownRecovery);
 }
 
-// What the program changed in its copy of the folder, into the folder.
+// What the program changed in its copy of the folder, into the folder; a
+// promise, kept when the folder and the recovery store have it.
 let taking = false;
 export function takeFiles() {
-  if (!run || !run.fs) return;
+  if (!run || !run.fs) return Promise.resolve();
   taking = true;
   try {
     run.recoveryStored = takeRecovery(run);
-    folder.takeFromProgram(filesIn(run.fs, workDir, () => true));
+    return Promise.all([run.recoveryStored, folder.takeFromProgram(filesIn(run.fs, workDir, () => true))]);
   } finally {
     taking = false;
   }
+}
+
+// The program's folders are kept by the page: a file there is on disk once
+// the page has stored it, and the program's fsync waits for that (the
+// runtime's fsync asks the folder's type for syncfs; sync_library.js).
+function keptFolder(fs) {
+  return { ...fs.filesystems.MEMFS,
+    syncfs: (mount, populate, done) => {
+      takeFiles().then(() => folder.flush()).then(() => done(null), (e) => done(e));
+    },
+    syncNow: () => folder.flushNow() };
 }
 
 let takeScheduled = false;
@@ -192,8 +215,12 @@ export function start(args, vars) {
     preRun: [(m) => {
       thisRun.fs = m.FS;
       thisRun.module = m;
+      const kept = keptFolder(m.FS);
       m.FS.mkdir(workDir);
+      m.FS.mount(kept, {}, workDir);
       for (const [name, bytes] of folder.entries()) m.FS.writeFile(workDir + '/' + name, bytes);
+      m.FS.mkdirTree(stateDir);
+      m.FS.mount(kept, {}, stateDir);
       m.FS.mkdirTree(recoveryDir, 0o700);
       for (const [name, bytes] of thisRun.recovery) {
         if (!thisRun.othersHold.has(placeOf(name))) {
