@@ -648,9 +648,9 @@ tests.kept_in_local_storage = async () => {
 
 // The tests of the page by touch and pen, offline and on every viewport
 // share the helpers above.
-const shared = { root, served: () => served, browser: () => browser, serve, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
+const shared = { root, served: () => served, browser: () => browser, base: () => base, serve, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
   runEnded, nativeRun, filesOf };
-for (const more of ['./touch', './offline', './viewports', './serve_web', './closing']) Object.assign(tests, require(more)(shared));
+for (const more of ['./touch', './offline', './viewports', './serve_web', './closing', './page_text', './storage', './kept_work']) Object.assign(tests, require(more)(shared));
 
 async function main() {
   const chosen = process.argv.slice(2);
@@ -669,7 +669,9 @@ async function main() {
       'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
       'replacing_asks', 'language', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
       'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web',
-      'crashed_tab_is_recovered', 'hidden_tab_is_recovered', 'kept_in_local_storage', 'closed_tab_sleeps'];
+      'crashed_tab_is_recovered', 'hidden_tab_is_recovered', 'kept_in_local_storage', 'closed_tab_sleeps',
+      'sideways', 'first_touch', 'upload_names', 'setting_errors', 'page_languages', 'stay_on_old_build',
+      'storage_cleared', 'storage_blocked', 'kept_work', 'told_once'];
     for (const name of order) {
       if (chosen.length && !chosen.includes(name)) continue;
       const started = Date.now();

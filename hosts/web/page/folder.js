@@ -21,7 +21,7 @@ const recoveryUnstored = new Set();
 // 'stored': IndexedDB keeps the folder; 'blocked': the browser gives the page
 // no storage; 'lost': the store went and could not be had again.
 let kind = 'stored';
-let lossUnheard = false;  // lost since the last flush: that flush fails
+let lossTold = false;  // the user has taken in that the folder is lost
 const pending = new Set();
 const firstExamples = ['vodad.ptn', 'zired.mag'];
 
@@ -86,7 +86,6 @@ function goneToMemory(why) {
   if (kind !== 'stored') return;
   kind = 'lost';
   db = null;
-  lossUnheard = true;
   tell('storage', 'lost', String(why && why.message || why));
 }
 
@@ -343,25 +342,22 @@ export function takeFromProgram(copy) {
   return Promise.all(stores);
 }
 
-// Every write so far is done, the store is there (a write finds it gone, and
-// opens it again), and nothing was lost since the last flush: a promise,
-// broken when the folder went to memory since then. A folder that the user
-// was told is in memory has nothing more to lose.
+// Every write so far is done and the store is there (a write finds it gone,
+// and opens it again): a promise, broken while the folder is lost and the
+// user has not taken that in. A folder that the user knows is in memory
+// (blocked from the start, or a loss taken in) has nothing more to lose.
 export async function flush() {
   if (kind === 'stored') await keepMeta('kept', Date.now());
   await Promise.allSettled([...pending]);
-  if (lossUnheard) {
-    lossUnheard = false;
-    throw new Error('the folder is no longer stored');
-  }
+  if (!flushNow()) throw new Error('the folder is no longer stored');
 }
 
-// The same, at once, for a call that cannot wait: false when the folder went
-// to memory since the last flush.
-export function flushNow() {
-  if (!lossUnheard) return true;
-  lossUnheard = false;
-  return false;
+// The same, at once, for a call that cannot wait.
+export const flushNow = () => kind !== 'lost' || lossTold;
+
+// The user has taken in that the folder is lost: it is held in memory now.
+export function lossTakenIn() {
+  lossTold = true;
 }
 
 // The names of map not stored yet, under prefix in localStorage at once.

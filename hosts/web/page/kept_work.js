@@ -25,6 +25,7 @@ let kept = [];            // [{file, save, when}], the newest last
 let toFolderName = (p) => p;
 let openIt = () => {};
 const said = new Set();   // what was told once already in this page
+let deferred = false;     // "Later": no more offers in this visit but for new copies
 
 function remember() {
   try { localStorage.setItem(keptKey, JSON.stringify(kept)); } catch (e) { /* kept for this visit */ }
@@ -47,12 +48,12 @@ function add(file, save, when) {
   remember();
 }
 
-// The copies still in the folder, over the screen; none: the dialog goes.
+// The copies in the folder, over the screen; none: the dialog goes. (A copy
+// the program has just written reaches the folder a moment after its line.)
 function show() {
-  kept = kept.filter((k) => folder.has(k.file));
-  remember();
   list.textContent = '';
-  for (const k of kept) {
+  const present = kept.filter((k) => folder.has(k.file));
+  for (const k of present) {
     const li = document.createElement('li');
     const words = document.createElement('span');
     words.textContent = k.when ? text('keptRecovered', k.file, k.when) : text('keptBreak', k.file);
@@ -69,7 +70,7 @@ function show() {
     li.append(words, open);
     list.append(li);
   }
-  box.hidden = kept.length === 0;
+  box.hidden = present.length === 0;
 }
 
 // A line of the program's standard error.
@@ -86,19 +87,27 @@ export function read(line) {
     }
     const file = toFolderName(first);
     if (!file) return;
-    if (kind === 'recovered') add(file, third && toFolderName(third), second);
-    else add(file, kind === 'elsewhere' ? toFolderName(second) : null, '');
+    // The save file as the program names it, which may lie outside the
+    // folder (the page cannot keep the work there).
+    if (kind === 'recovered') add(file, third, second);
+    else add(file, kind === 'elsewhere' ? second : null, '');
     if (kind === 'elsewhere' && !said.has('elsewhere:' + file)) {
       said.add('elsewhere:' + file);
-      notices.show('elsewhere:' + file, () => text('keptElsewhere', file, toFolderName(second), third));
+      notices.show('elsewhere:' + file, () => text('keptElsewhere', file, second, third));
     }
+    deferred = false;
     show();
     return;
   }
 }
 
-// The kept copies the last visits left, shown now.
-export const offer = () => show();
+// The kept copies the last visits left that are still in the folder, shown
+// now.
+export function offer() {
+  kept = kept.filter((k) => folder.has(k.file));
+  remember();
+  show();
+}
 
 // The names in the list, for tests.
 export const names = () => kept.map((k) => k.file);
@@ -113,7 +122,8 @@ export function attach(dialog, listBox, laterButton, folderName, open) {
   toFolderName = folderName;
   openIt = open;
   recall();
-  later.onclick = () => { box.hidden = true; };
+  later.onclick = () => { box.hidden = true; deferred = true; };
   onLanguage(() => { if (!box.hidden) show(); });
-  folder.on('change', () => { if (!box.hidden) show(); });
+  // A copy comes into the folder after its line, or leaves it.
+  folder.on('change', () => { if (kept.length && !deferred) show(); });
 }

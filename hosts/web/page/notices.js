@@ -2,7 +2,7 @@
 // user looks: each notice once, by a name of its own, until it is dismissed
 // or taken back, in the language chosen (its words are made again when the
 // choice changes). A notice may offer actions beside its dismissal, as
-// [text id, action] pairs.
+// [text id, action] pairs, and hear of its dismissal.
 import { text, onLanguage } from './texts.js';
 
 let box = null;
@@ -18,14 +18,18 @@ function fill(notice) {
     const b = document.createElement('button');
     b.type = 'button';
     b.textContent = text(id);
-    b.onclick = () => { if (act) act(); else take(notice.name); };
+    b.onclick = () => {
+      if (act) { act(); return; }
+      take(notice.name);
+      if (notice.dismissed) notice.dismissed();
+    };
     element.append(b);
   }
 }
 
 // Shows the notice of this name, words a function giving its text; a notice
 // of the same name already shown takes the new words.
-export function show(name, words, actions = []) {
+export function show(name, words, actions = [], dismissed = null) {
   let notice = shown.get(name);
   if (!notice) {
     const element = document.createElement('div');
@@ -35,7 +39,7 @@ export function show(name, words, actions = []) {
     notice = { name, element };
     shown.set(name, notice);
   }
-  Object.assign(notice, { words, actions });
+  Object.assign(notice, { words, actions, dismissed });
   fill(notice);
 }
 

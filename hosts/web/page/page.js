@@ -70,7 +70,9 @@ const keptNote = element('kept');
 folder.on('storage', (kind, why) => {
   const words = kind === 'blocked' ? 'storageBlocked' : 'storageLost';
   const download = [['downloadAll', folderView.downloadAll]];
-  notices.show('storage', () => text(words), download);
+  // Dismissed, a loss is taken in: the editor's saves go into the folder in
+  // memory from then on, where until then they fail.
+  notices.show('storage', () => text(words), download, folder.lossTakenIn);
   notices.show('recovery', () => text('recoveryOff', why));
   keptNote.dataset.text = words;
   keptNote.textContent = text(words);

@@ -67,9 +67,8 @@ export default {
   storageBlocked: 'This browser gives the page no storage here (cookies or site data blocked): the folder is ' +
     'held in memory and goes with the page. Download the files you want to keep.',
   storageLost: "The browser's storage no longer takes the folder's files (its data was cleared, or it is " +
-    'full): what you save now is not kept when the page goes. Download the files you want to keep.',
-  storageBack: "The folder is stored again in the browser's storage.",
-  notKept: 'not kept: %1',
+    'full). The editor cannot save until you dismiss this notice; after that its saves are held in memory ' +
+    'only and go with the page. Download the files you want to keep.',
 
   keptTitle: 'Work that was kept for you',
   keptRecovered: '%1 holds the unsaved work of a session that ended unexpectedly at %2.',

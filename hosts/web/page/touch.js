@@ -218,8 +218,8 @@ function down(e) {
   if (e.pointerType === 'mouse') return;
   e.preventDefault();
   startAudio();
+  for (const l of listeners) l('down');
   keyboard.focus({ preventScroll: true });
-  for (const l of listeners) l('touch');
   // The stroke stays the screen's when it leaves it; a pointer the browser
   // did not make has nothing to capture.
   try { box.setPointerCapture(e.pointerId); } catch (err) { /* not a live pointer */ }
@@ -247,6 +247,10 @@ function up(e, cancelled) {
   } else {
     penButtons(e);
   }
+  // What a touch changes on the page around the screen (the keys shown)
+  // waits until the touch is over, so that the screen never moves under a
+  // finger or a pen that is down.
+  if (!gesture && !(e.pointerType === 'pen' && e.buttons)) for (const l of listeners) l('touch');
 }
 
 export const trackpadOn = () => trackpad;
@@ -258,8 +262,9 @@ export function setTrackpad(on) {
   for (const l of listeners) l('mode');
 }
 
-// listener('touch') at each touch of a finger or a pen, listener('mode') when
-// the trackpad mode changes.
+// listener('down') as a finger or a pen comes down, before the page's field
+// takes the focus; listener('touch') when a touch is over; listener('mode')
+// when the trackpad mode changes.
 export function on(listener) {
   listeners.push(listener);
 }
