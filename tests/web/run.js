@@ -670,7 +670,7 @@ async function main() {
       'replacing_asks', 'language', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
       'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web',
       'crashed_tab_is_recovered', 'hidden_tab_is_recovered', 'kept_in_local_storage', 'closed_tab_sleeps',
-      'sideways', 'first_touch', 'upload_names', 'setting_errors', 'page_languages', 'stay_on_old_build',
+      'sideways', 'first_touch', 'keyboard_on_stroke', 'upload_names', 'setting_errors', 'page_languages', 'stay_on_old_build',
       'storage_cleared', 'storage_blocked', 'kept_work', 'told_once'];
     for (const name of order) {
       if (chosen.length && !chosen.includes(name)) continue;

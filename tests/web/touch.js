@@ -297,9 +297,7 @@ module.exports = (t) => {
 
   // A touch laptop, whose pointer is fine: the keys are hidden at load, and
   // the first touch shows them, but only once it is over, so that the touch
-  // lands on the dot under the finger. The device's keyboard comes up from
-  // its button, and a stroke after it brings up none; a touch while the
-  // program waits for a file name does.
+  // lands on the dot under the finger.
   tests.first_touch = async () => {
     const page = await t.browser().newPage();
     try {
@@ -331,27 +329,38 @@ module.exports = (t) => {
         throw new Error('the first touch did not show the keys');
       }
       await pointerIs(page, 197, 185, 'after the first touch');
-
-      const mode = () => page.evaluate(() => [document.activeElement.id, document.activeElement.inputMode,
-        document.getElementById('typing').getAttribute('aria-pressed')].join());
-      const later = new Finger(page, cdp, await placeOf(page));
-      await later.button('#typing');
-      await sleep(100);
-      if ((await mode()) !== 'keyboard,text,true') throw new Error('the keyboard button left ' + await mode());
-      await later.stroke(100, 100, 140, 100);
-      await sleep(200);
-      if ((await mode()) !== 'keyboard,none,false') throw new Error('after a stroke the field is ' + await mode());
-      // Tool 14 by the left button asks for a name: a touch then brings the
-      // keyboard up.
-      await later.tap(580, 215);
-      await sleep(600);
-      await later.touchAt(later.place(300, 300), 60);
-      await sleep(100);
-      if ((await mode()) !== 'keyboard,text,true') throw new Error('while a name is asked the field is ' + await mode());
     } finally {
       await page.evaluate(() => localStorage.removeItem('zired-keys')).catch(() => {});
       await page.close({ runBeforeUnload: false });
     }
+  };
+
+  // The device's keyboard comes up from its button, and a stroke after it
+  // brings up none; a touch while the program waits for a file name does.
+  tests.keyboard_on_stroke = async () => {
+    const page = await t.openPage('manual', tablet);
+    await t.setFolder(page, { 'vodad.ptn': fs.readFileSync(path.join(t.root, 'examples/vodad.ptn')) });
+    await t.startRun(page, [], {});
+    const cdp = await page.createCDPSession();
+    const later = new Finger(page, cdp, await placeOf(page));
+    await key(later, 'Enter');
+    await sleep(1500);
+    const mode = () => page.evaluate(() => [document.activeElement.id, document.activeElement.inputMode,
+      document.getElementById('typing').getAttribute('aria-pressed')].join());
+    await later.button('#typing');
+    await sleep(100);
+    if ((await mode()) !== 'keyboard,text,true') throw new Error('the keyboard button left ' + await mode());
+    await later.stroke(100, 100, 140, 100);
+    await sleep(200);
+    if ((await mode()) !== 'keyboard,none,false') throw new Error('after a stroke the field is ' + await mode());
+    // Tool 14 by the left button asks for a name: a touch then brings the
+    // keyboard up.
+    await later.tap(580, 215);
+    await sleep(600);
+    await later.touchAt(later.place(300, 300), 60);
+    await sleep(100);
+    if ((await mode()) !== 'keyboard,text,true') throw new Error('while a name is asked the field is ' + await mode());
+    await page.close({ runBeforeUnload: false });
   };
 
   return tests;
