@@ -256,13 +256,15 @@ menuButton.onclick = () => openMenu(!controls.classList.contains('open'));
 controls.addEventListener('click', (e) => { if (e.target.closest('button')) openMenu(false); });
 element('to-folder').onclick = () => element('folder').scrollIntoView({ behavior: 'smooth' });
 
-// The icons, which only an installed page or a tab's title shows.
+// The web app's manifest and the icons, which only an installed page or a
+// tab's title shows: after the first frame, so that the first visit
+// fetches what the screen needs first.
 function addIcons() {
-  for (const rel of ['icon', 'apple-touch-icon']) {
-    const link = document.createElement('link');
+  for (const [rel, href] of [['manifest', 'manifest.webmanifest'], ['icon', 'icons/zired-192.png'],
+    ['apple-touch-icon', 'icons/zired-192.png']]) {
+    const link = document.querySelector(`link[rel="${rel}"]`) || document.head.appendChild(document.createElement('link'));
     link.rel = rel;
-    link.href = 'icons/zired-192.png';
-    document.head.append(link);
+    link.href = href;
   }
 }
 

@@ -60,7 +60,7 @@ function feed() {
     queue.shift();
     if (item.button) {
       program.sendButton(item.button, item.down);
-      if (item.button === 'left' && item.down) notePress(item.time);
+      if (item.button === 'left' && item.down) notePress(item.time, item.kind, item.downAt);
     } else {
       program.sendMoveTo(item.x, item.y);
     }
@@ -76,10 +76,12 @@ function sendMove(x, y, way = false) {
   feed();
 }
 
-function button(name, down, time) {
+// time: when the event that makes the change came; kind and downAt, for the
+// measures: 'tap' or 'stroke', and when its touch went down.
+function button(name, down, time, kind = 'tap', downAt = time) {
   if (buttons[name] === down) return;
   buttons[name] = down;
-  queue.push({ button: name, down, time });
+  queue.push({ button: name, down, time, kind, downAt });
   feed();
 }
 
@@ -101,9 +103,9 @@ function finishClick() {
   button('right', false);
 }
 
-function click(name, time) {
+function click(name, time, downAt = time) {
   finishClick();
-  button(name, true, time);
+  button(name, true, time, 'tap', downAt);
   releaseTimer = setTimeout(() => { releaseTimer = 0; button(name, false); }, clickMs);
 }
 
@@ -151,7 +153,7 @@ function rested(g) {
 function startStroke(e) {
   const [x0, y0] = lastDot;
   const [x1, y1] = dotAt(e);
-  button('left', true, e.timeStamp);
+  button('left', true, e.timeStamp, 'stroke', gesture.at);
   const steps = Math.ceil(Math.max(Math.abs(x1 - x0), Math.abs(y1 - y0)) / wayDots);
   for (let i = 1; i <= steps; i++) {
     sendMove(Math.round(x0 + (x1 - x0) * i / steps), Math.round(y0 + (y1 - y0) * i / steps), true);
@@ -188,7 +190,7 @@ function fingerUp(e, cancelled) {
   if (!fingers.delete(e.pointerId) || !gesture) return;
   const g = gesture;
   if (g.kind === 'pending') {
-    if (!cancelled) click('left', e.timeStamp);
+    if (!cancelled) click('left', e.timeStamp, g.at);
     g.kind = 'ignored';
   } else if (g.kind === 'left' && e.pointerId === g.id) {
     button('left', false);
