@@ -30,10 +30,8 @@ export default {
   upload: 'Upload',
   examples: 'Restore the examples',
   output: 'Output',
-  close: 'Close',
   deleteFile: 'delete',
   bytes: '%1 B',
-  download: 'Download',
   downloadAll: 'Download every file',
 
   ready: 'ready',

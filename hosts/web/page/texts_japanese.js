@@ -32,10 +32,8 @@ export default {
   upload: 'アップロード',
   examples: '見本に戻す',
   output: '出力',
-  close: '閉じる',
   deleteFile: '削除',
   bytes: '%1 バイト',
-  download: 'ダウンロード',
   downloadAll: 'すべてダウンロード',
 
   ready: '準備完了',
