@@ -104,7 +104,12 @@ module.exports = (t) => {
       const elsewhere = said.filter((s) => s.startsWith(words.keptElsewhere.split(' %2')[0].replace('%1', 'zired.sav')));
       if (elsewhere.length !== 1 || !elsewhere[0].includes('../away.ptn')) throw new Error('the page says ' + said.join(' | '));
       if (!(await offered(page)).items.some((i) => i.startsWith('zired.sav'))) throw new Error('zired.sav is not offered');
-      const line = 'zired: no backup of vodad.ptn could be kept as vodad.bak (Permission denied); the save goes on without one';
+      // The line as the program's English table has it, so that a change of
+      // its words shows here.
+      const table = fs.readFileSync(path.join(t.root, 'editor/texts_english.cpp'), 'utf8');
+      const row = /\{error_no_backup,\s*"([^"]*)\\n"\}/.exec(table);
+      if (!row) throw new Error('no line error_no_backup in the program\'s English table');
+      const line = row[1].replace('%1', 'vodad.ptn').replace('%2', 'vodad.bak').replace('%3', 'Permission denied');
       await page.evaluate((line) => import('./page/kept_work.js').then((m) => { m.read(line); m.read(line); }), line);
       said = await notices();
       const told = said.filter((s) => s === words.noBackup.replace('%1', 'vodad.ptn').replace('%2', 'vodad.bak').replace('%3', 'Permission denied'));

@@ -82,7 +82,7 @@ module.exports = (t) => {
         notices: [...document.querySelectorAll('#notices .notice')].map((n) => n.textContent).join('\n') }));
       const words = (await import(path.join(t.root, 'hosts/web/page/texts_japanese.js'))).default;
       if (!shown.files.includes('vodad.ptn') || shown.kept !== words.storageBlocked ||
-          !shown.notices.includes(words.storageBlocked)) {
+          !shown.notices.includes(words.storageBlocked) || !shown.notices.includes(words.recoveryOff.split('（')[0])) {
         throw new Error('with storage blocked the page shows ' + JSON.stringify(shown));
       }
       // The editor saves into the folder in memory, and the files download.
