@@ -87,6 +87,9 @@ async function measuredRun(browser, base, viewport) {
   await page.setViewport(viewport);
   await page.goto(base + '/index.html?manual');
   await page.evaluate(() => window.zired.ready);
+  // The work an earlier page of the benchmark left is offered over the
+  // screen: later.
+  await page.evaluate(() => document.getElementById('kept-later').click());
   await page.evaluate(() => { window.run = window.zired.start([], { ZIRED_MEASURE: '1' }); });
   await page.waitForFunction(() => window.zired.measures.firstFrame >= 0);
   return page;
@@ -114,9 +117,13 @@ async function touches(browser, base) {
     await tapAt(at(k));
     await sleep(250);
   }
-  // Strokes: down, a still moment, then moves of 4 CSS pixels a frame.
-  for (let k = presses; k < 2 * presses; k++) {
-    const p = at(k);
+  // Strokes: down, a still moment, then moves of 4 CSS pixels a frame, each
+  // from a cell of its own that no tap or stroke before it has painted
+  // (three cells apart, from row 5 on).
+  const strokeAt = (j) => ({ x: box.x + (37.5 + 30 * (j % 10)) * box.width / 640,
+    y: box.y + (75.5 + 20 * Math.floor(j / 10)) * box.height / 400 });
+  for (let j = 0; j < presses; j++) {
+    const p = strokeAt(j);
     await touch('touchStart', [p]);
     await sleep(40);
     for (let i = 1; i <= 6; i++) {
@@ -283,7 +290,7 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
 | A first visit through \`scripts/serve-web\`, to the first frame | ${kb(visit.before)} KB | at most 300 KB | ${mark(visit.before <= 300 * 1024)} |
 | The same visit after its first frame, until the whole build is kept for offline use | ${kb(visit.after)} KB (in all ${visit.answers} answers, ${visit.full} of them files, the rest "not modified") | | |
 | Navigation to the first frame (median of ${firsts.length} loads) | ${firstMedian.toFixed(0)} ms (${firsts.map((v) => v.toFixed(0)).join(', ')}) | at most 1.5 s | ${mark(firstMedian <= 1500)} |
-| Idle CPU of the page in the editor over ${idleSeconds} s, the only page of its browser | ${still.renderers.toFixed(2)} % of a core for the renderers left (${still.count}: the page's and its service worker's), of which the page's main thread ${still.mainThread.toFixed(2)} % and scripts and the program ${still.script.toFixed(2)} %; ${still.wakeups.toFixed(1)} wakeups a second. All of Chromium's processes: ${still.all.toFixed(2)} % | at most 1 % | ${mark(still.renderers <= 1)} |
+| Idle CPU of the page in the editor over ${idleSeconds} s, the only page of its browser | ${still.renderers.toFixed(2)} % of a core for the ${still.count} renderers left (the page's and its service worker's, and any spare one Chromium keeps for a next page), of which the page's main thread ${still.mainThread.toFixed(2)} % and scripts and the program ${still.script.toFixed(2)} %; ${still.wakeups.toFixed(1)} wakeups a second. All of Chromium's processes: ${still.all.toFixed(2)} % | at most 1 % | ${mark(still.renderers <= 1)} |
 | A click to the frame that shows its dot (${click.n} clicks) | ${click.median.toFixed(1)} ms median (${clickDrawn.toFixed(1)} ms of it to the canvas), ${click.worst.toFixed(1)} ms worst (${frames(click.worst)} frames of 60 Hz); at most ${retraces} retrace(s) of machine time | at most 2 frames | ${mark(click.worst <= 2 * frameMs)} |
 | A tap to the frame that shows its dot, from the lift (${tap.n} taps of 60 ms, a tablet's 1024 x 768 touch screen) | ${tap.median.toFixed(1)} ms median (${tapDrawn.toFixed(1)} ms of it to the canvas), ${tap.worst.toFixed(1)} ms worst (${frames(tap.worst)} frames) | at most 2 frames | ${mark(tap.worst <= 2 * frameMs)} |
 | The same taps, from the touch going down | ${tapDown.median.toFixed(1)} ms median, ${tapDown.worst.toFixed(1)} ms worst (${frames(tapDown.worst)} frames): the tap's own 60 ms and the lift's wait | | |

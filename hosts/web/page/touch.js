@@ -280,6 +280,12 @@ export function attach(screenCanvas, screenBox, keyboardField) {
   try { trackpad = localStorage.getItem(modeKey) === '1'; } catch (err) { /* no storage */ }
   box.addEventListener('pointerdown', down);
   box.addEventListener('pointermove', move);
+  // The browser holds a finger's moves back to its next frame; its raw
+  // update comes at once, so that a stroke starts the moment the finger
+  // leaves the place it touched.
+  box.addEventListener('pointerrawupdate', (e) => {
+    if (e.pointerType === 'touch' && gesture && gesture.kind === 'pending') fingerMove(e);
+  });
   box.addEventListener('pointerup', (e) => up(e, false));
   box.addEventListener('pointercancel', (e) => up(e, true));
   // A long press is the right button, never the browser's menu.
