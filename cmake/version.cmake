@@ -157,9 +157,13 @@ function(zired_write_changelog source out)
   if(commits GREATER 0)
     zired_maintainer(${source} maintainer)
     zired_time_texts(${seconds} rfc day)
+    set(after "${commits} commits")
+    if(commits EQUAL 1)
+      set(after "1 commit")
+    endif()
     set(entries "zired (${release}+${commits}.g${hash}) unstable; urgency=medium
 
-  * Built from commit ${hash}, ${commits} after the release ${release}.
+  * Built from commit ${hash}, ${after} after the release ${release}.
 
  -- ${maintainer}  ${rfc}
 
