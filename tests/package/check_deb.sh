@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The .deb that scripts/package made holds exactly the files of
-# installed_files.txt, owned by root, depends on the libraries it links, and
-# its programs and the tarball's are hardened (hardened.sh).
+# installed_files.txt (with the desktop's id that the build in BUILD_DIR
+# names), owned by root, depends on the libraries it links, and its
+# programs and the tarball's are hardened (hardened.sh).
 #
-#   check_deb.sh DIST_DIR
+#   check_deb.sh DIST_DIR BUILD_DIR
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
-deb=$(ls "$1"/zired_*.deb 2> /dev/null | head -1)
+deb=$(ls "$1"/zired_*_*.deb 2> /dev/null | head -1)
 tarball=$(ls "$1"/zired-*-Linux.tar.gz 2> /dev/null | head -1)
 [ -n "$deb" ] || { echo "no zired_*.deb in $1"; exit 1; }
 [ -n "$tarball" ] || { echo "no zired-*-Linux.tar.gz in $1"; exit 1; }
 listed=$(dpkg-deb -c "$deb")
-diff -u "$HERE/installed_files.txt" <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<< "$listed" | sort) ||
+app_id=$(sed -n 's/^ZIRED_APP_ID:[A-Z]*=//p' "$2/CMakeCache.txt")
+diff -u <(sed "s/@APP_ID@/$app_id/" "$HERE/installed_files.txt") <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<< "$listed" | sort) ||
   { echo "the package's files differ from the list"; exit 1; }
 awk '$2 != "root/root" { print "not owned by root: " $6; bad = 1 } END { exit bad }' <<< "$listed" || exit 1
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -19,7 +19,7 @@ while read -r path holds; do
   program=$(basename "$path")
   if [ "$holds" = yes ]; then
     any_holds=1
-    spdx=GPL-2.0-or-later debian=GPL-2+
+    spdx=GPL-2.0-or-later debian='GPL-2\+'
   else
     spdx=MIT debian=Expat
   fi
@@ -28,7 +28,7 @@ while read -r path holds; do
     wrong "$program --version does not say \"Licence: $spdx\": $(env -i "$path" --version | grep Licence)"
   grep -Eq "^  $program +$debian[ :]" "$SRC/debian/copyright" ||
     wrong "debian/copyright does not give $program as $debian"
-  for readme in "$SRC/README.md" "$BUILD/packaging/doc/README"; do
+  for readme in "$SRC/README.md" "$BUILD/packaging/doc/README.md"; do
     grep -Eq "^- \`?$program\`?: $spdx[ ,.]" "$readme" ||
       wrong "$readme does not give $program as $spdx"
   done
