@@ -174,7 +174,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> lines;
         if (!read_lines(equals + 1, &lines))
             return fail(std::string("cannot read ") + (equals + 1));
-        helps.push_back({std::string(argv[i], size_t(equals - argv[i])), lines, split_blocks(lines)});
+        helps.push_back(
+            {std::string(argv[i], size_t(equals - argv[i])), lines, split_blocks(lines)});
     }
     std::vector<std::string> page;
     if (!read_lines(argv[2], &page)) return fail(std::string("cannot read ") + argv[2]);
@@ -192,8 +193,8 @@ int main(int argc, char** argv) {
         std::string words = line.substr(space + 1);
         if (!roff && words[0] == '#') {
             if (!write_section(*help, words, out)) {
-                return fail(argv[2] + std::string(": ") + help->name + " has no section \"" + words +
-                            "\"");
+                return fail(argv[2] + std::string(": ") + help->name + " has no section \"" +
+                            words + "\"");
             }
             continue;
         }
