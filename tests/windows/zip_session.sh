@@ -46,6 +46,11 @@ for exe in zired.exe ptntool.exe; do
   done
 done
 bash "$HERE/hardened.sh" zired.exe ptntool.exe || fail "the programs are not hardened"
+# README.txt names the version that the programs say they are.
+version=$("$ZIRED_EMULATOR" ./ptntool.exe --version | tr -d '\r' | sed -n 's/^ptntool (zired) //p')
+[ -n "$version" ] || fail "ptntool.exe --version names no version"
+grep -qx "Version $version.$(printf '\r')" README.txt || fail "README.txt does not name the version $version"
+"$ZIRED_EMULATOR" ./zired.exe --version | grep -q "^zired $version" || fail "zired.exe is not version $version"
 # Each program's licence, in README.txt and its --version, is that of what
 # it holds: GPL-2.0-or-later with the glyph table, MIT without.
 while read -r exe holds; do
