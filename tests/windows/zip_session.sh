@@ -57,8 +57,8 @@ while read -r exe holds; do
   spdx=MIT
   [ "$holds" = yes ] && spdx=GPL-2.0-or-later
   grep -q "^- $exe: $spdx[ ,.;]" README.txt || fail "README.txt does not give $exe as $spdx"
-  "$ZIRED_EMULATOR" "./$exe" --version > version.txt 2>&1
-  grep -q "^Licence: $spdx" version.txt || fail "$exe --version does not say $spdx: $(cat version.txt)"
+  said=$("$ZIRED_EMULATOR" "./$exe" --version 2>&1)
+  grep -q "^Licence: $spdx" <<< "$said" || fail "$exe --version does not say $spdx: $said"
 done < <(python3 "$HERE/../package/holds_glyphs.py" "$glyph_table" zired.exe ptntool.exe)
 # The list of what the folder holds: a line "  NAME  what it is" for each
 # file, and one for the licences' folder, each of whose files is named as
