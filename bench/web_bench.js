@@ -278,6 +278,10 @@ async function main() {
   const touchRetraces = Math.max(...[...touched.taps, ...touched.strokes].map((p) => p.retraces));
   const firstMedian = median(firsts);
   const mark = (ok) => (ok ? 'met' : 'missed');
+  const idleValue = `${still.renderers.toFixed(2)} % of a core for the ${still.count} renderers left (the page's ` +
+    'and its service worker\'s, and any spare one Chromium keeps for a next page), of which the page\'s main ' +
+    `thread ${still.mainThread.toFixed(2)} % and scripts and the program ${still.script.toFixed(2)} %; ` +
+    `${still.wakeups.toFixed(1)} wakeups a second. All of Chromium's processes: ${still.all.toFixed(2)} %`;
 
   console.log(`## The page in the browser
 
@@ -290,7 +294,7 @@ Measured by \`bench/web_bench.js\` in headless ${version} (software drawing,
 | A first visit through \`scripts/serve-web\`, to the first frame | ${kb(visit.before)} KB | at most 300 KB | ${mark(visit.before <= 300 * 1024)} |
 | The same visit after its first frame, until the whole build is kept for offline use | ${kb(visit.after)} KB (in all ${visit.answers} answers, ${visit.full} of them files, the rest "not modified") | | |
 | Navigation to the first frame (median of ${firsts.length} loads) | ${firstMedian.toFixed(0)} ms (${firsts.map((v) => v.toFixed(0)).join(', ')}) | at most 1.5 s | ${mark(firstMedian <= 1500)} |
-| Idle CPU of the page in the editor over ${idleSeconds} s, the only page of its browser | ${still.renderers.toFixed(2)} % of a core for the ${still.count} renderers left (the page's and its service worker's, and any spare one Chromium keeps for a next page), of which the page's main thread ${still.mainThread.toFixed(2)} % and scripts and the program ${still.script.toFixed(2)} %; ${still.wakeups.toFixed(1)} wakeups a second. All of Chromium's processes: ${still.all.toFixed(2)} % | at most 1 % | ${mark(still.renderers <= 1)} |
+| Idle CPU of the page in the editor over ${idleSeconds} s, the only page of its browser | ${idleValue} | at most 1 % | ${mark(still.renderers <= 1)} |
 | A click to the frame that shows its dot (${click.n} clicks) | ${click.median.toFixed(1)} ms median (${clickDrawn.toFixed(1)} ms of it to the canvas), ${click.worst.toFixed(1)} ms worst (${frames(click.worst)} frames of 60 Hz); at most ${retraces} retrace(s) of machine time | at most 2 frames | ${mark(click.worst <= 2 * frameMs)} |
 | A tap to the frame that shows its dot, from the lift (${tap.n} taps of 60 ms, a tablet's 1024 x 768 touch screen) | ${tap.median.toFixed(1)} ms median (${tapDrawn.toFixed(1)} ms of it to the canvas), ${tap.worst.toFixed(1)} ms worst (${frames(tap.worst)} frames) | at most 2 frames | ${mark(tap.worst <= 2 * frameMs)} |
 | The same taps, from the touch going down | ${tapDown.median.toFixed(1)} ms median, ${tapDown.worst.toFixed(1)} ms worst (${frames(tapDown.worst)} frames): the tap's own 60 ms and the lift's wait | none of its own: a still finger waits for its lift, and the aim is the lift's, above | |
