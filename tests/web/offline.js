@@ -113,10 +113,9 @@ module.exports = (t) => {
       let asked = 0;
       page.on('dialog', (d) => { asked++; d.dismiss(); });
       await page.click('#update-now');
-      await t.waitFor(page, () => navigator.serviceWorker.controller &&
-        /newer/.test(navigator.serviceWorker.controller.scriptURL + performance.now()), 'the new worker', 10000).catch(() => {});
-      await t.sleep(1500);
+      for (let i = 0; i < 250 && !asked; i++) await t.sleep(20);
       if (!asked) throw new Error('taking the new build did not ask before leaving');
+      await t.sleep(500);
       if (await page.evaluate(style)) throw new Error('the page that stayed was given the new build\'s page.css');
       const example = await page.evaluate(() => fetch('examples/list.txt').then((r) => r.ok));
       if (!example) throw new Error('the page that stayed cannot fetch the examples');
