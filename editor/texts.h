@@ -96,6 +96,8 @@ enum TextId {
     error_work_recovered,            // %1: the file that keeps it, %2: when the session ended
     error_work_recovered_elsewhere,  // %1: the file, %2: when, %3: the save file
     error_recovered_not_kept,        // %1: when, %2: the save file, %3: where the copy stays
+    error_recovery_not_kept,         // %1: the state folder, %2: why
+    error_copy_set_aside,            // %1: where the copy now lies
     text_count,
 };
 

@@ -142,6 +142,9 @@ static const TextRow english_rows[] = {
     {error_recovered_not_kept,
      "zired: the unsaved work of a session that ended unexpectedly at %1 could not be kept "
      "beside %2; it stays in %3\n"},
+    {error_recovery_not_kept,
+     "zired: no recovery copy can be kept in %1 (%2): a crash would now lose the unsaved work\n"},
+    {error_copy_set_aside, "zired: a recovery copy that could not be read was moved aside to %1\n"},
 };
 
 const TextTable english_texts = {english_rows, sizeof english_rows / sizeof english_rows[0]};

@@ -147,6 +147,12 @@ static const TextRow japanese_rows[] = {
     {error_recovered_not_kept,
      "zired: 保存していない作業を残せませんでした / the unsaved work of a session that ended "
      "unexpectedly at %1 could not be kept beside %2; it stays in %3\n"},
+    {error_recovery_not_kept,
+     "zired: 作業の控えを %1 に残せません。いま異常終了すると作業が失われます / no recovery "
+     "copy can be kept in %1 (%2): a crash would now lose the unsaved work\n"},
+    {error_copy_set_aside,
+     "zired: 読めない作業の控えを %1 に移しました / a recovery copy that could not be read was "
+     "moved aside to %1\n"},
 };
 
 const TextTable japanese_texts = {japanese_rows, sizeof japanese_rows / sizeof japanese_rows[0]};
