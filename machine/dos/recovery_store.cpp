@@ -151,21 +151,24 @@ static int take_own_place() {
     if (own.lock >= 0 && state_lock_stands(&store, own.lock, own.lock_name)) return 1;
     int before = own.lock >= 0 ? own.number : -1;
     give_back(&own, 0);
+    int failure = 0;  // why a place that no one holds could not be taken
     for (int i = -1; i < recovery_places; i++) {
         int n = i < 0 ? before : i;
         if (n < 0 || (i >= 0 && n == before)) continue;
         RecoveryPlace place;
         place_names(n, &place);
         place.lock = state_lock_take(&store, place.lock_name);
+        if (place.lock == -1) failure = errno;
         if (place.lock < 0) continue;
-        if ((n == before || kind_without_links(place.copy) == state_no_file) &&
-            state_lock_write(place.lock, full_path)) {
+        int free_place = n == before || kind_without_links(place.copy) == state_no_file;
+        if (free_place && state_lock_write(place.lock, full_path)) {
             own = place;
             return 1;
         }
+        if (free_place) failure = errno;
         state_lock_give(&store, place.lock, place.lock_name, 0);
     }
-    return troubled("every place is taken by another session");
+    return troubled(failure ? strerror(failure) : "every place is taken by another session");
 }
 
 static void shown_path(const char* name, char* where, int where_size) {
