@@ -173,8 +173,8 @@ static int take_own_place() {
 
 static void shown_path(const char* name, char* where, int where_size) {
     char path[host_path_bytes];
-    int n = snprintf(path, sizeof path, "%s/%s", store.path, name);
-    if (n < 0 || n >= static_cast<int>(sizeof path) || utf8_to_sjis(path, where, where_size) < 0) {
+    if (!state_file_path(&store, name, path, sizeof path) ||
+        utf8_to_sjis(path, where, where_size) < 0) {
         snprintf(where, static_cast<size_t>(where_size), "?");
     }
 }

@@ -34,6 +34,9 @@ void state_folder_close(StateFolder* folder);
 // moved away): what is kept there would not be found by the next start.
 int state_folder_moved(const StateFolder* folder);
 
+// Where a name of the folder is, for the user's eyes: 1, or 0 when it does
+// not fit.
+int state_file_path(const StateFolder* folder, const char* name, char* out, int size);
 // What a name in the folder is, a link not followed.
 enum { state_no_file = 0, state_file = 1, state_link = 2, state_other = 3 };
 int state_file_kind(const StateFolder* folder, const char* name);

@@ -180,6 +180,11 @@ int state_folder_moved(const StateFolder* folder) {
     return !same;
 }
 
+int state_file_path(const StateFolder* folder, const char* name, char* out, int size) {
+    int n = snprintf(out, static_cast<size_t>(size), "%s/%s", folder->path, name);
+    return n > 0 && n < size;
+}
+
 int state_file_kind(const StateFolder* folder, const char* name) {
     struct stat st;
     if (fstatat(fd_of(folder), name, &st, AT_SYMLINK_NOFOLLOW) != 0) return state_no_file;
