@@ -116,10 +116,11 @@ int host_folder_keeps(const char* path);
 // those of the file it copies, and a new one its owner and group too where
 // they can be set; where its group cannot be, that group's permissions fall
 // to those of all other users); a new file without one gets the host's
-// default for new files, or with host_private added is for this user alone. size is what will be written, which an in-place
-// write reserves first (-1 when it is not known: no in-place write then). On
-// any outcome but host_write_opened nothing on disk has changed, and errno
-// tells the host's reason.
+// default for new files, or with host_private added is for this user
+// alone. size is what will be written, which an in-place write reserves
+// first (-1 when it is not known: no in-place write then). On any outcome
+// but host_write_opened nothing on disk has changed, and errno tells the
+// host's reason.
 int host_write_open(HostWrite* w, const char* path, int how, const char* like = nullptr,
                     long long size = -1);
 // Closes the stream. With keep 1 and everything written and flushed to the

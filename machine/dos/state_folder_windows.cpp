@@ -176,8 +176,8 @@ int state_file_read(const StateFolder* folder, const char* name, char* out, int 
         GetFileType(file) == FILE_TYPE_DISK) {
         got = 0;
         DWORD n;
-        while (got < size && ReadFile(file, out + got, static_cast<DWORD>(size - got), &n, nullptr) &&
-               n > 0) {
+        while (got < size &&
+               ReadFile(file, out + got, static_cast<DWORD>(size - got), &n, nullptr) && n > 0) {
             got += static_cast<int>(n);
         }
     }
@@ -196,10 +196,10 @@ int state_file_write(const StateFolder* folder, const char* name, const char* by
     if (replace && state_file_kind(folder, name) == state_link) state_file_remove(folder, name);
     FILE* stream = windows_create_temp(target, temp);
     if (!stream) return 0;
-    int written = fwrite(bytes, 1, static_cast<size_t>(length), stream) ==
-                      static_cast<size_t>(length) &&
-                  fflush(stream) == 0 &&
-                  FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))));
+    int written =
+        fwrite(bytes, 1, static_cast<size_t>(length), stream) == static_cast<size_t>(length) &&
+        fflush(stream) == 0 &&
+        FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))));
     int why = written ? 0 : errno ? errno : EIO;
     written &= fclose(stream) == 0;
     DWORD how = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
@@ -228,7 +228,8 @@ int state_file_time(const StateFolder* folder, const char* name, char* out, int 
     WIN32_FILE_ATTRIBUTE_DATA data;
     FILETIME local_time;
     SYSTEMTIME t;
-    if (!wide_name(folder, name, path) || !GetFileAttributesExW(path, GetFileExInfoStandard, &data) ||
+    if (!wide_name(folder, name, path) ||
+        !GetFileAttributesExW(path, GetFileExInfoStandard, &data) ||
         !FileTimeToLocalFileTime(&data.ftLastWriteTime, &local_time) ||
         !FileTimeToSystemTime(&local_time, &t)) {
         return 0;
