@@ -96,8 +96,13 @@ enum TextId {
     error_work_recovered,            // %1: the file that keeps it, %2: when the session ended
     error_work_recovered_elsewhere,  // %1: the file, %2: when, %3: the save file
     error_recovered_not_kept,        // %1: when, %2: the save file, %3: where the copy stays
-    error_recovery_not_kept,         // %1: the state folder, %2: why
-    error_copy_set_aside,            // %1: where the copy now lies
+    // A save that must write its file in place, or may not go on.
+    error_too_large_to_save,   // %1: the name
+    error_backup_not_written,  // %1: the file, %2: the backup, %3: why
+    error_previous_kept,       // %1: the file, %2: the backup, %3: why, %4: where it is kept
+    error_nothing_kept,        // %1: the file, %2: the backup, %3: why, %4: why no safety copy
+    error_recovery_not_kept,   // %1: the state folder, %2: why
+    error_copy_set_aside,      // %1: where the copy now lies
     text_count,
 };
 

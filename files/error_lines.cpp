@@ -23,13 +23,14 @@ void error_text(const char* sjis_text) {
     }
 }
 
-void error_line(TextId line, const char* first, const char* second, const char* third) {
-    const char* const values[3] = {first, second, third};
+void error_line(TextId line, const char* first, const char* second, const char* third,
+                const char* fourth) {
+    const char* const values[4] = {first, second, third, fourth};
     const char* text = program_text(line);
     char piece[error_piece_bytes + 2];
     int used = 0;
     for (const char* p = text; *p;) {
-        int value = p[0] == '%' && p[1] >= '1' && p[1] <= '3' ? p[1] - '1' : -1;
+        int value = p[0] == '%' && p[1] >= '1' && p[1] <= '4' ? p[1] - '1' : -1;
         int length = sjis_lead_byte(static_cast<unsigned char>(*p)) && p[1] ? 2 : 1;
         if (value >= 0 || used + length > error_piece_bytes) {
             piece[used] = 0;

@@ -70,8 +70,11 @@ static void give_back_orphans() {
     orphan_count = 0;
 }
 
+// 0, with why kept for the user and errno as it was.
 static int troubled(const char* why) {
+    int kept = errno;
     snprintf(trouble, sizeof trouble, "%s", why);
+    errno = kept;
     return 0;
 }
 
@@ -269,4 +272,15 @@ void recovery_store_end() {
     // start finds it.
     give_back(&own, !kept_at_exit);
     state_folder_close(&store);
+}
+
+// The previous version of a file saved in place, for which no backup could
+// be made beside it: KEY.bak, which takes no place.
+int dos_recovery_keep_previous(const char* bytes, int length, char* where, int where_size) {
+    if (!place_stands()) return 0;
+    char name[place_name_bytes];
+    snprintf(name, sizeof name, "%016llx.bak", static_cast<unsigned long long>(full_key));
+    shown_path(name, where, where_size);
+    if (!state_file_write(&store, name, bytes, length, 1)) return troubled(strerror(errno));
+    return 1;
 }

@@ -242,7 +242,10 @@ int state_file_write(const StateFolder* folder, const char* name, const char* by
     int why = errno;
     if (!placed) unlinkat(dir, temp, 0);
     close(fd);
-    if (placed) placed = host_sync_folder(dir);
+    if (placed && !host_sync_folder(dir)) {
+        why = errno;
+        placed = 0;
+    }
     if (!placed) errno = why;
     return placed;
 }
