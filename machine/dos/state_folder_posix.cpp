@@ -25,6 +25,7 @@ static int fd_of(const StateFolder* folder) {
     return static_cast<int>(folder->handle);
 }
 
+#if !defined(__EMSCRIPTEN__)
 // The user's own group, as systems that give each user a group of their
 // name make it: a group that lets it write lets no one else.
 static int private_group(gid_t gid) {
@@ -37,6 +38,7 @@ static int private_group(gid_t gid) {
     }
     return 1;
 }
+#endif
 
 // What keeps an open folder from being the user's alone, or nullptr. In a
 // sticky folder no one takes or replaces another's entries, so that others
