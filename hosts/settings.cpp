@@ -55,7 +55,7 @@ static const SettingRow setting_rows[] = {
      "BYTES", "at most this much of it for the kit (default no cap)", 0, nullptr,
      &Settings::kit_memory, -1},
     {"ZIRED_RECOVERY", setting_number, nullptr, 0, 1, "0 or 1", "0",
-     "keep no recovery copy of unsaved work (below)", 1, nullptr, nullptr, 1},
+     "keep no recovery copy of unsaved work (below)", 0, nullptr, nullptr, 1},
     {"ZIRED_KILL_AT", setting_number, nullptr, 0, 86400000, "a number of ms from 0 to 86400000",
      "MS", "headless: killed at this machine time, as by kill -9 (tests)", 0, nullptr,
      &Settings::kill_at, -1},

@@ -136,9 +136,6 @@ int64_t idle_step_limit() {
     if (machine_clock.timer_tick && machine_clock.timer_next_ns < limit) {
         limit = machine_clock.timer_next_ns;
     }
-    if (machine_clock.watch_armed && machine_clock.watch_due_ns < limit) {
-        limit = machine_clock.watch_due_ns;
-    }
     return limit < now ? now : limit;
 }
 

@@ -251,8 +251,7 @@ static void window_poll() {
         present_if_due();
         audio_check(real_ns());
     }
-    // The sound device is let go after a silence, at a real time.
-    pacer_idle(audio_release_due_ns());
+    pacer_idle();
     pacer_poll_done();
 }
 
@@ -425,8 +424,14 @@ static int window_finish(int status) {
 const Host window_host = {window_poll, window_first_wait, window_pointer_moved, window_beeper,
                           window_finish};
 
-static const PacerHost window_pacing = {"window",        1,          real_ns, sleep_ns,
-                                        wait_for_events, pump_events};
+// The sound device is let go after a silence, at a real time.
+static void let_silent_audio_go() {
+    audio_check(real_ns());
+}
+
+static const PacerHost window_pacing = {
+    "window",           1, real_ns, sleep_ns, wait_for_events, pump_events, audio_release_due_ns,
+    let_silent_audio_go};
 
 // Takes the settings of a run: 0, or 2 after printing why it cannot start.
 int window_start(const Settings& settings, int argc, char** argv) {
