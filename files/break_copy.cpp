@@ -49,7 +49,9 @@ static void break_extension(int number, char* out) {
 }
 
 // The first free name of base's break copies, written with the text: a
-// write_whole_file outcome, with the name in name.
+// write_whole_file outcome, with the name in name. A copy is never readable
+// by more users than the save file, and by this user alone when there is
+// none (a new file, or one gone since its work was kept).
 static int write_new_copy(const char* base, const char* text, int length, char* name) {
     int written = dos_write_cannot_create;
     for (int number = 0; number < break_name_count; number++) {
@@ -59,9 +61,22 @@ static int write_new_copy(const char* base, const char* text, int length, char* 
             errno = ENAMETOOLONG;
             return dos_write_cannot_create;
         }
-        // As private as the save file, when there is one.
-        written = write_whole_file(name, text, length, dos_new_file, save_path);
+        written = write_whole_file(name, text, length, dos_new_file | dos_private, save_path);
         if (written != dos_write_exists) return written;
+    }
+    return written;
+}
+
+// The same names in the recovery folder, for work that can be kept nowhere
+// else.
+static int write_new_copy_in_store(const char* text, int length, char* name) {
+    int written = dos_write_cannot_create;
+    for (int number = 0; number < break_name_count; number++) {
+        char plain[16];
+        snprintf(plain, sizeof plain, "zired.");
+        break_extension(number, plain + strlen(plain));
+        written = dos_recovery_new_file(plain, text, length, name, dos_path_bytes);
+        if (written != dos_write_exists) return written == 1 ? file_written : written;
     }
     return written;
 }
@@ -71,8 +86,8 @@ static const char* why_not(int written, int beside_device) {
     return written == dos_write_exists ? "every name is taken" : strerror(errno);
 }
 
-int keep_break_copy(const char* text, int length, const char* recovered_when,
-                    const char* stays_in) {
+int keep_break_copy(const char* text, int length, const char* recovered_when, const char* stays_in,
+                    char* kept_in) {
     char name[dos_path_bytes];
     // A device's name with another extension is a device too (CON.sav).
     int beside_device = dos_file_kind(save_path) == dos_device;
@@ -82,13 +97,9 @@ int keep_break_copy(const char* text, int length, const char* recovered_when,
     char why[128];
     snprintf(why, sizeof why, "%s", why_not(written, beside_device));
     if (!beside) written = write_new_copy("zired", text, length, name);
-    char folder[dos_path_bytes];
-    if (written != file_written && !stays_in &&
-        dos_recovery_folder(folder, static_cast<int>(sizeof folder) - 8)) {
-        strcat(folder, "/zired");
-        written = write_new_copy(folder, text, length, name);
-    }
+    if (written != file_written && !stays_in) written = write_new_copy_in_store(text, length, name);
     if (written == file_written) {
+        if (kept_in) snprintf(kept_in, dos_path_bytes, "%s", name);
         if (recovered_when && beside) {
             error_line(error_work_recovered, name, recovered_when);
         } else if (recovered_when) {
