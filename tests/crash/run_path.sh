@@ -57,6 +57,9 @@ cp -a "$dir" "$work/before"
 
 # Every call that changes files, moves through them or makes a process.
 calls=%file,%desc,fsync,fdatasync,sync,syncfs,clone,clone3,fork,vfork
+# LeakSanitizer cannot stop a traced process to look for leaks; the
+# end-to-end scripts look for them.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
 eval "set -- $args"
 # (The shell's own word on a killed run goes with the group's errors.)
 { env ZIRED_HOST=headless ZIRED_SCRIPT="$script" "${envs[@]+"${envs[@]}"}" \
