@@ -96,6 +96,17 @@ enum TextId {
     error_work_recovered,            // %1: the file that keeps it, %2: when the session ended
     error_work_recovered_elsewhere,  // %1: the file, %2: when, %3: the save file
     error_recovered_not_kept,        // %1: when, %2: the save file, %3: where the copy stays
+    error_recovery_refused,          // %1: the recovery folder
+    // The start's question of kept work, in the desktop's dialog, and the
+    // dialog's notices of what standard error says.
+    kept_title,
+    kept_one,     // %1: the file that keeps it, %2: when its session ended, %3: the save file
+    kept_several,  // %1: the files, kept_listed each, %2: the save file
+    kept_listed,   // %1: the file, %2: when its session ended
+    kept_open,     // %1: the file
+    kept_later,
+    notice_title,
+    notice_ok,
     text_count,
 };
 
@@ -131,3 +142,8 @@ Language current_language();
 const char* program_text(TextId id);
 // The text of a language, whichever is chosen.
 const char* language_text(Language language, TextId id);
+// The text in the chosen language with each %1, %2 and %3 in it standing for
+// the first, second and third value (Shift_JIS), into out, cut to fit its
+// size bytes, never inside a two-byte character: the bytes written.
+int text_with_values(TextId id, char* out, int size, const char* first = nullptr,
+                     const char* second = nullptr, const char* third = nullptr);

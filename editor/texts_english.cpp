@@ -142,6 +142,26 @@ static const TextRow english_rows[] = {
     {error_recovered_not_kept,
      "zired: the unsaved work of a session that ended unexpectedly at %1 could not be kept "
      "beside %2; it stays in %3\n"},
+    {error_recovery_refused,
+     "zired: no recovery copy of the unsaved work can be kept in %1: a crash would lose it, so "
+     "save it\n"},
+
+    {kept_title, "Unsaved work"},
+    {kept_one,
+     "The unsaved work of a session that ended at %2 is kept in %1.\n"
+     "\n"
+     "Open %1: ZireD reads it, and saves go to %3 as usual.\n"
+     "Later: %1 stays, and the next start asks again."},
+    {kept_several,
+     "Unsaved work is kept in these files:\n"
+     "%1\n"
+     "ZireD reads the one you open; saves go to %2 as usual.\n"
+     "Later: the files stay, and the next start asks again."},
+    {kept_listed, "- %1 (session ended at %2)"},
+    {kept_open, "Open %1"},
+    {kept_later, "Later"},
+    {notice_title, "Notice"},
+    {notice_ok, "OK"},
 };
 
 const TextTable english_texts = {english_rows, sizeof english_rows / sizeof english_rows[0]};

@@ -147,6 +147,26 @@ static const TextRow japanese_rows[] = {
     {error_recovered_not_kept,
      "zired: 保存していない作業を残せませんでした / the unsaved work of a session that ended "
      "unexpectedly at %1 could not be kept beside %2; it stays in %3\n"},
+    {error_recovery_refused,
+     "zired: 回復用の写しを %1 に残せません / no recovery copy of the unsaved work can be kept "
+     "in %1: a crash would lose it, so save it\n"},
+
+    {kept_title, "保存していない作業"},
+    {kept_one,
+     "%2 に終わったセッションの保存していない作業が %1 に残っています。\n"
+     "\n"
+     "「%1 を開く」: %1 を読み込み、いつもどおり %3 に保存します。\n"
+     "「あとで」: %1 はそのまま残り、次に起動したときにまたお聞きします。"},
+    {kept_several,
+     "保存していない作業が次のファイルに残っています。\n"
+     "%1\n"
+     "開いたファイルを読み込み、いつもどおり %2 に保存します。\n"
+     "「あとで」: ファイルはそのまま残り、次に起動したときにまたお聞きします。"},
+    {kept_listed, "・%1（%2 に終わったセッション）"},
+    {kept_open, "%1 を開く"},
+    {kept_later, "あとで"},
+    {notice_title, "お知らせ"},
+    {notice_ok, "OK"},
 };
 
 const TextTable japanese_texts = {japanese_rows, sizeof japanese_rows / sizeof japanese_rows[0]};

@@ -141,6 +141,6 @@ int keep_backup(const char* path) {
     if (made != backup_failed) return made;
     char name[dos_path_bytes];
     if (!backup_name(path, name, sizeof name)) snprintf(name, sizeof name, "%s", "(.bak)");
-    error_line(error_no_backup, path, name, backup_failure());
+    error_line_told(error_no_backup, path, name, backup_failure());
     return made;
 }

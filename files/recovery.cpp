@@ -5,11 +5,12 @@
 
 #include "editor/pattern_store.h"
 #include "files/break_copy.h"
+#include "files/error_lines.h"
 #include "files/pattern_file.h"
 #include "machine/machine.h"
 
-// The longest a change waits for its copy.
-enum { recovery_delay_ms = 1000 };
+// The longest a change waits for its copy; the most copies one start keeps.
+enum { recovery_delay_ms = 1000, recovered_limit = 8 };
 
 static int running;                     // recovery is on and has a place
 static char claimed[path_field_bytes];  // the save file the place is for
@@ -17,6 +18,8 @@ static int written_length;              // the copy on disk holds written_text, 
 static char written_text[pattern_text_max_bytes];
 static char text[pattern_text_max_bytes];
 static char orphan_text[pattern_text_max_bytes + 1];
+static RecoveredWork recovered[recovered_limit];
+static int recovered_count;
 
 static int enabled() {
     const char* setting = dos_getenv("ZIRED_RECOVERY");
@@ -27,6 +30,18 @@ static void claim(int orphans) {
     snprintf(claimed, sizeof claimed, "%s", save_path);
     written_length = -1;
     running = dos_recovery_claim(save_path, orphans);
+}
+
+// The first copy that cannot be kept is told, once: from then on a crash
+// may lose the work.
+static void tell_refused() {
+    static int told;
+    if (told) return;
+    told = 1;
+    char folder[dos_path_bytes];
+    if (!dos_recovery_folder(folder, static_cast<int>(sizeof folder)))
+        snprintf(folder, sizeof folder, "?");
+    error_line_told(error_recovery_refused, folder);
 }
 
 // The copy as the set now stands: written when it differs from the files
@@ -46,7 +61,10 @@ static int bring_up_to_date() {
     if (length == written_length && memcmp(text, written_text, static_cast<size_t>(length)) == 0) {
         return 0;
     }
-    if (!dos_recovery_write(text, length)) return 0;
+    if (!dos_recovery_write(text, length)) {
+        tell_refused();
+        return 0;
+    }
     memcpy(written_text, text, static_cast<size_t>(length));
     written_length = length;
     return 1;
@@ -90,11 +108,22 @@ static int whole_copy(const char* copy, int length) {
            memcmp(copy + length - (sizeof tail - 1), tail, sizeof tail - 1) == 0;
 }
 
+// The kept copy's time is its session's last, as a break copy's is.
+static void note_recovered(const char* kept_in, const char* when, const char* copy) {
+    dos_file_time_like(kept_in, copy);
+    if (recovered_count == recovered_limit) return;
+    RecoveredWork& work = recovered[recovered_count++];
+    snprintf(work.kept_in, sizeof work.kept_in, "%s", kept_in);
+    snprintf(work.when, sizeof work.when, "%s", when);
+}
+
 void recovery_start() {
+    recovered_count = 0;
     if (!enabled()) return;
     claim(1);
     char when[dos_when_bytes];
     char where[dos_path_bytes];
+    char kept_in[dos_path_bytes];
     for (int i = 0;; i++) {
         int length = dos_recovery_orphan(i, orphan_text, pattern_text_max_bytes + 1, when, where,
                                          static_cast<int>(sizeof where));
@@ -103,11 +132,18 @@ void recovery_start() {
             dos_recovery_orphan_done(i, 0);
             continue;
         }
-        int kept = save_file_holds(orphan_text, length) ||
-                   keep_break_copy(orphan_text, length, when, where);
+        int kept = save_file_holds(orphan_text, length);
+        if (!kept && keep_break_copy(orphan_text, length, when, where, kept_in)) {
+            note_recovered(kept_in, when, where);
+            kept = 1;
+        }
         dos_recovery_orphan_done(i, kept);
     }
     if (running) input_watch_set(on_watch, recovery_delay_ms);
+}
+
+const RecoveredWork* recovered_work(int index) {
+    return index >= 0 && index < recovered_count ? &recovered[index] : nullptr;
 }
 
 void recovery_set_saved() {

@@ -7,11 +7,20 @@
 // save file. ZIRED_RECOVERY=0 turns it off.
 #pragma once
 
+#include "machine/machine.h"
+
 // Before the start-up summary, once the files are read: the copies of
 // earlier sessions of this save file that ended without removing theirs
 // are kept as break copies (or left where they are, and told), and this
 // session takes its own place.
 void recovery_start();
+// What recovery_start kept: each copy, the file that holds it now and when
+// its session ended, for index 0 up to the last; nullptr past it.
+struct RecoveredWork {
+    char kept_in[dos_path_bytes];
+    char when[dos_when_bytes];
+};
+const RecoveredWork* recovered_work(int index);
 // The set in memory is what the files hold: the copy goes.
 void recovery_set_saved();
 // The work could be kept nowhere at the program's end: the copy is brought

@@ -83,8 +83,14 @@ static int headless_finish(int status) {
                                                                  : status;
 }
 
-const Host headless_host = {headless_poll, headless_first_wait, headless_pointer_moved,
-                            headless_beeper, headless_finish};
+// No one is asked: the script answers, as a recording of the window does,
+// or there is no answer.
+static int headless_ask(const HostQuestion&) {
+    return active ? script_player_take_answer() : -1;
+}
+
+const Host headless_host = {headless_poll,   headless_first_wait, headless_pointer_moved,
+                            headless_beeper, headless_finish,     headless_ask};
 
 // Takes the script for a run: 0, or 2 after printing why it cannot be used.
 int headless_start(const char* script_path, const char* audio_path) {

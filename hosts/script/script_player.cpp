@@ -42,6 +42,7 @@ static int named;
 static int stopped;
 static int expect_failed;
 static int dump_failed;
+static int answer_due = -1;  // an answer line played before its question
 
 // The glide being played: its event, the steps taken, and where the pointer
 // was when the first step was taken.
@@ -206,6 +207,9 @@ static void run_event(const ScriptEvent& e) {
         case act_kill:
             end_process_abruptly();
             break;
+        case act_answer:
+            answer_due = e.a;
+            break;
         case act_expect_pointer:
             if (mouse_driver.x != e.a || mouse_driver.y != e.b) {
                 report_expect(
@@ -299,6 +303,16 @@ void script_player_finish() {
     }
 }
 
+int script_player_take_answer() {
+    int answer = answer_due;
+    answer_due = -1;
+    if (answer >= 0 || stopped || glide.active) return answer;
+    const ScriptEvent* next = upcoming_event();
+    if (!next || next->action != act_answer) return -1;
+    next_event++;
+    return next->a;
+}
+
 int64_t script_player_next_ns() {
     if (stopped) return INT64_MAX;
     if (glide.active) return glide_step_ns(glide.steps_taken + 1);
@@ -369,6 +383,7 @@ int script_player_load(const char* path) {
     script_end_ns = 0;
     glide = GlideInPlay{};
     stopped = expect_failed = dump_failed = named = 0;
+    answer_due = -1;
     reader = script_reader(script_text.data(), 0);
     if (!path || !*path) return 0;
     named = 1;

@@ -145,6 +145,10 @@ int host_full_path(const char* path, char* out, int size);
 // When the file was last written, as "2026-12-31 17:40:02" in local time;
 // 0 when there is no such file.
 int host_file_time(const char* path, char* out, int size);
+// When the file was last written, in nanoseconds since 1970 (-1 for no
+// file), and that time given to a file: 1, or 0 when it cannot be.
+long long host_file_modified(const char* path);
+int host_file_set_modified(const char* path, long long ns);
 
 // A lock file that this process holds alone while it runs, let go of by
 // the system however the process ends (POSIX: flock on an open file, checked

@@ -616,6 +616,18 @@ int host_file_time(const char* path, char* out, int size) {
     return strftime(out, static_cast<size_t>(size), "%Y-%m-%d %H:%M:%S", &local) > 0;
 }
 
+long long host_file_modified(const char* path) {
+    struct stat st;
+    if (stat(path, &st) != 0) return -1;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+int host_file_set_modified(const char* path, long long ns) {
+    const struct timespec times[2] = {
+        {0, UTIME_OMIT}, {static_cast<time_t>(ns / 1'000'000'000), ns % 1'000'000'000}};
+    return utimensat(AT_FDCWD, path, times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 intptr_t host_lock_take(const char* path) {
     // A holder that removes the file as it lets go may do so between this
     // open and the lock: the lock is then on a file of no name, and taken

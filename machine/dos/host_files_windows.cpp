@@ -502,6 +502,33 @@ int host_file_time(const char* path, char* out, int size) {
     return n > 0 && n < size;
 }
 
+// FILETIME counts 100 ns from 1601; 1970 is this many of them on.
+static const long long filetime_1970 = 116444736000000000LL;
+
+long long host_file_modified(const char* path) {
+    wchar_t wide[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return -1;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(wide, GetFileExInfoStandard, &data)) return -1;
+    long long ticks = static_cast<long long>(data.ftLastWriteTime.dwHighDateTime) << 32 |
+                      data.ftLastWriteTime.dwLowDateTime;
+    return (ticks - filetime_1970) * 100;
+}
+
+int host_file_set_modified(const char* path, long long ns) {
+    wchar_t wide[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return 0;
+    HANDLE file = CreateFileW(wide, FILE_WRITE_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    long long ticks = ns / 100 + filetime_1970;
+    FILETIME written = {static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+    int done = SetFileTime(file, nullptr, nullptr, &written) != 0;
+    CloseHandle(file);
+    return done;
+}
+
 intptr_t host_lock_take(const char* path) {
     wchar_t wide[wide_path_size];
     if (windows_path(path, wide, wide_path_size) != 0) return -1;

@@ -58,7 +58,9 @@ for name, text in ja.items():
     for i, line in enumerate(text.split("\n")):
         if line.strip():
             pattern, literal = pattern_of(line)
-            lines.append((literal, pattern, en[name].split("\n")[i]))
+            # A line of values alone ("%1", a list) reads as any text.
+            if literal:
+                lines.append((literal, pattern, en[name].split("\n")[i]))
 # The longest literal wins: "x:  0 y:  0" is itself before it is a dot's.
 lines.sort(key=lambda entry: -entry[0])
 
