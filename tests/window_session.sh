@@ -10,6 +10,9 @@
 # define its own fail after sourcing this). leave_and_save
 # leaves through the keys (Esc, yes to leaving, yes to saving, the message
 # acknowledged) and fails unless the editor ends with status 0 within 10 s.
+# wait_for_dialog sets $dialog to the first shown window that is not the
+# editor's (the desktop's dialog, whose title xdotool cannot always read),
+# or fails after 20 s; answer_dialog KEY gives it the focus and the key.
 start_window() {
   local script=$1
   shift
@@ -35,4 +38,23 @@ leave_and_save() {
   for i in $(seq 1 100); do kill -0 $pid 2> /dev/null && sleep 0.1; done
   kill -0 $pid 2> /dev/null && fail "the editor did not end within 10 s"
   wait $pid || fail "the editor ended with status $?"
+}
+wait_for_dialog() {
+  local root i w
+  root=$(($(xwininfo -root | awk '/Window id:/ { print $4 }')))
+  dialog=
+  for i in $(seq 1 200); do
+    for w in $(xdotool search --onlyvisible --maxdepth 1 --class '' 2> /dev/null); do
+      [ "$w" = "$root" ] && continue
+      case "$(xdotool getwindowname "$w" 2> /dev/null)" in ZireD | "ZireD - "*) continue ;; esac
+      dialog=$w
+      return 0
+    done
+    sleep 0.1
+  done
+  fail "no dialog was shown"
+}
+answer_dialog() {
+  sleep 0.3
+  xdotool windowfocus --sync "$dialog" key "$1"
 }
