@@ -72,7 +72,7 @@ static int write_new_copy(const char* base, const char* text, int length, char* 
 
 static const char* why_not(int written, int beside_device) {
     if (beside_device) return "the save file is a device";
-    return written == dos_write_exists ? "every name is taken" : strerror(errno);
+    return written == dos_write_exists ? "every name is taken" : dos_error_text(errno);
 }
 
 int keep_break_copy(const char* text, int length, const char* recovered_when, const char* stays_in,

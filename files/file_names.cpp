@@ -88,12 +88,12 @@ int copy_to_backup(const char* path, const char* backup, int binary) {
         return refuse_backup("the file is larger than a pattern file can be");
     }
     FILE* in = dos_fopen(path, binary ? "rb" : "r");
-    if (!in) return refuse_backup(strerror(errno));
+    if (!in) return refuse_backup(dos_error_text(errno));
     // Text in, text out: CR is dropped, CR LF written and Ctrl-Z ends the copy.
     size_t got = fread(backup_copy, 1, sizeof backup_copy, in);
     int read = !ferror(in);
     fclose(in);
-    if (!read) return refuse_backup(strerror(errno));
+    if (!read) return refuse_backup(dos_error_text(errno));
     if (got > pattern_file_max_bytes) {
         return refuse_backup("the file is larger than a pattern file can be");
     }
@@ -110,7 +110,7 @@ int copy_to_backup(const char* path, const char* backup, int binary) {
         case dos_write_protected:
             return refuse_backup("it may not be written, and stays as it was");
         default:
-            return refuse_backup(strerror(errno));
+            return refuse_backup(dos_error_text(errno));
     }
     snprintf(backed_up, sizeof backed_up, "%s", path);
     return backup_made;

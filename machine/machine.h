@@ -76,6 +76,9 @@ int dos_remove(const char* name);     // 0 or -1
 int dos_file_protected(const char* name);
 // The size of the regular file the name stands for, or -1.
 long long dos_file_bytes(const char* name);
+// Why a file could not be opened or written (an errno value), in the
+// host's words ("No space left on device").
+const char* dos_error_text(int error);
 // When the file was last written: in nanoseconds since 1970 (-1 for no
 // file), or as local time text ("2026-12-31 17:40:02", dos_when_bytes; 0
 // for no file). dos_file_time_like gives the file the time of another: 1,

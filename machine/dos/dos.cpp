@@ -87,6 +87,10 @@ long long dos_file_bytes(const char* name) {
     return dos_host_name(name, path) == 0 ? host_file_bytes(path) : -1;
 }
 
+const char* dos_error_text(int error) {
+    return host_error_text(error);
+}
+
 long long dos_file_modified(const char* name) {
     char path[host_path_bytes];
     return dos_host_name(name, path) == 0 ? host_file_modified(path) : -1;

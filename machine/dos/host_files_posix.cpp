@@ -616,6 +616,10 @@ int host_file_time(const char* path, char* out, int size) {
     return strftime(out, static_cast<size_t>(size), "%Y-%m-%d %H:%M:%S", &local) > 0;
 }
 
+const char* host_error_text(int error) {
+    return strerror(error);
+}
+
 long long host_file_modified(const char* path) {
     struct stat st;
     if (stat(path, &st) != 0) return -1;

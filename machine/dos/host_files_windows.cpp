@@ -423,6 +423,42 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*, long l
     return host_write_cannot_create;
 }
 
+// Why the system refused, as errno says it.
+static int errno_of_last_error() {
+    switch (GetLastError()) {
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EBUSY;
+        case ERROR_ACCESS_DENIED:
+            return EACCES;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return ENOENT;
+        default:
+            return EIO;
+    }
+}
+
+// A file that another program has open without letting it be replaced
+// refuses to be opened for that: the system's answer to the replace itself
+// is only that access is denied.
+static int held_open(const wchar_t* path) {
+    HANDLE file = CreateFileW(path, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return 0;
+}
+
+const char* host_error_text(int error) {
+    // The C library's words for it are "Resource device".
+    if (error == EBUSY) return "another program has the file open";
+    return strerror(error);
+}
+
 int host_write_close(HostWrite* w, int keep) {
     FILE* file = w->stream;
     w->stream = nullptr;
@@ -451,6 +487,8 @@ int host_write_close(HostWrite* w, int keep) {
             SetFileAttributesW(temp, kept ? kept : FILE_ATTRIBUTE_NORMAL);
         }
         placed = MoveFileExW(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        if (!placed) errno = errno_of_last_error();
+        if (!placed && errno == EACCES && held_open(target)) errno = EBUSY;
     }
     if (!placed) DeleteFileW(made);
     w->temp[0] = 0;
