@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "formats/sjis.h"
+#include "hosts/host_texts.h"
 #include "hosts/hosts.h"
 #include "hosts/script/live_script.h"
 #include "hosts/script/recorder.h"
@@ -299,11 +300,7 @@ static int pick_video_driver() {
 // Without a display there is no window: the host says so, and how to run
 // without one, in the same words on every system.
 static void exit_without_display(const char* reason) {
-    fprintf(stderr,
-            "zired: there is no display to open the window on (%s).\n"
-            "To run without a window, give the headless host a script:\n"
-            "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n",
-            reason);
+    host_line(stderr, host_no_display, reason);
     dos_exit(1);
 }
 
@@ -355,7 +352,7 @@ static void open_window() {
     if (!window) exit_without_display("Windows made no window on the desktop");
 #endif
     if (!window || !SDL_GetWindowSurface(window)) {
-        fprintf(stderr, "zired: cannot open the window: %s\n", SDL_GetError());
+        host_line(stderr, host_no_window, SDL_GetError());
         window = nullptr;
         dos_exit(1);
     }
@@ -377,8 +374,7 @@ static void window_first_wait() {
     // The summary in the terminal asks for a confirmation that only the
     // window takes.
     if (!live_script_playing) {
-        printf("zired: the window is open: confirm there (Enter), not in this terminal\n");
-        fflush(stdout);
+        host_line(stdout, host_window_open);
     }
     console_to_stdout = 0;
     pacer_open();
