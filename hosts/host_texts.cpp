@@ -62,7 +62,7 @@ void host_texts_in(const char* language) {
     english = language && strcmp(language, "en") == 0;
 }
 
-void host_line(FILE* stream, HostText id, ...) {
+void host_line(FILE* stream, int id, ...) {
     const HostTextRow& row = host_text_rows[id];
     va_list values;
     va_start(values, id);

@@ -33,4 +33,5 @@ enum HostText {
 // for Japanese, the default).
 void host_texts_in(const char* language);
 // The line to the stream, with its values.
-void host_line(FILE* stream, HostText id, ...);
+// (id is a HostText, passed as an int for the values that follow it.)
+void host_line(FILE* stream, int id, ...);
