@@ -69,8 +69,8 @@ const char* language_text(Language language, TextId id) {
 }
 
 int text_with_values(TextId id, char* out, int size, const char* first, const char* second,
-                     const char* third) {
-    const char* const values[3] = {first, second, third};
+                     const char* third, const char* fourth) {
+    const char* const values[4] = {first, second, third, fourth};
     int used = 0;
     // Bytes of a piece that fit whole, characters of two bytes kept whole.
     auto put = [&](const char* piece, size_t length) {
@@ -84,7 +84,7 @@ int text_with_values(TextId id, char* out, int size, const char* first, const ch
     };
     const char* text = program_text(id);
     for (const char* p = text; *p;) {
-        if (p[0] == '%' && p[1] >= '1' && p[1] <= '3') {
+        if (p[0] == '%' && p[1] >= '1' && p[1] <= '4') {
             const char* value = values[p[1] - '1'];
             if (value) put(value, strlen(value));
             p += 2;

@@ -96,6 +96,11 @@ enum TextId {
     error_work_recovered,            // %1: the file that keeps it, %2: when the session ended
     error_work_recovered_elsewhere,  // %1: the file, %2: when, %3: the save file
     error_recovered_not_kept,        // %1: when, %2: the save file, %3: where the copy stays
+    // A save that must write its file in place, or may not go on.
+    error_too_large_to_save,   // %1: the name
+    error_backup_not_written,  // %1: the file, %2: the backup, %3: why
+    error_previous_kept,       // %1: the file, %2: the backup, %3: why, %4: where it is kept
+    error_nothing_kept,        // %1: the file, %2: the backup, %3: why, %4: why no safety copy
     error_recovery_refused,          // %1: the recovery folder
     // The start's question of kept work, in the desktop's dialog, and the
     // dialog's notices of what standard error says.
@@ -142,8 +147,9 @@ Language current_language();
 const char* program_text(TextId id);
 // The text of a language, whichever is chosen.
 const char* language_text(Language language, TextId id);
-// The text in the chosen language with each %1, %2 and %3 in it standing for
-// the first, second and third value (Shift_JIS), into out, cut to fit its
-// size bytes, never inside a two-byte character: the bytes written.
+// The text in the chosen language with each %1 to %4 in it standing for
+// the first to the fourth value (Shift_JIS), into out, cut to fit its size
+// bytes, never inside a two-byte character: the bytes written.
 int text_with_values(TextId id, char* out, int size, const char* first = nullptr,
-                     const char* second = nullptr, const char* third = nullptr);
+                     const char* second = nullptr, const char* third = nullptr,
+                     const char* fourth = nullptr);

@@ -147,6 +147,19 @@ static const TextRow japanese_rows[] = {
     {error_recovered_not_kept,
      "zired: 保存していない作業を残せませんでした / the unsaved work of a session that ended "
      "unexpectedly at %1 could not be kept beside %2; it stays in %3\n"},
+    {error_too_large_to_save,
+     "zired: %1 はパターンファイルにしては大きすぎるので上書きしません / %1 is too large for a "
+     "pattern file (more than 4 MiB); no backup of it can be kept, so it is not saved over\n"},
+    {error_backup_not_written,
+     "zired: %1 のバックアップを %2 に書き込めなかったのでセーブしません / the backup of %1 could "
+     "not be written to %2 (%3); nothing is saved\n"},
+    {error_previous_kept,
+     "zired: %1 のバックアップを %2 に残せなかったので、前の内容を %4 に残しました / no backup of "
+     "%1 could be kept as %2 (%3); its previous version is kept as %4 instead\n"},
+    {error_nothing_kept,
+     "zired: %1 のバックアップも安全のための控えも残せないまま上書きします / no backup of %1 could "
+     "be kept as %2 (%3), nor a safety copy in the recovery folder (%4); it is written in place "
+     "without either\n"},
     {error_recovery_refused,
      "zired: 回復用の写しを %1 に残せません / no recovery copy of the unsaved work can be kept "
      "in %1: a crash would lose it, so save it\n"},

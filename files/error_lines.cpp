@@ -25,10 +25,11 @@ void error_text(const char* sjis_text) {
     }
 }
 
-void error_line(TextId line, const char* first, const char* second, const char* third) {
-    // Room for three paths and the text around them.
-    static char filled[3 * dos_path_bytes + 2048];
-    text_with_values(line, filled, sizeof filled, first, second, third);
+void error_line(TextId line, const char* first, const char* second, const char* third,
+                const char* fourth) {
+    // Room for four paths and the text around them.
+    static char filled[4 * dos_path_bytes + 2048];
+    text_with_values(line, filled, sizeof filled, first, second, third, fourth);
     error_text(filled);
     fflush(stderr);
 }
@@ -51,9 +52,10 @@ static int told_before(const char* text) {
     return 0;
 }
 
-void error_line_told(TextId line, const char* first, const char* second, const char* third) {
-    static char filled[3 * dos_path_bytes + 2048];
-    int length = text_with_values(line, filled, sizeof filled, first, second, third);
+void error_line_told(TextId line, const char* first, const char* second, const char* third,
+                     const char* fourth) {
+    static char filled[4 * dos_path_bytes + 2048];
+    int length = text_with_values(line, filled, sizeof filled, first, second, third, fourth);
     error_text(filled);
     fflush(stderr);
     if (told_before(filled)) return;

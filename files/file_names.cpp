@@ -7,6 +7,7 @@
 #include "files/error_lines.h"
 #include "files/file_replace.h"
 #include "files/pattern_file.h"
+#include "files/recovery.h"
 #include "machine/machine.h"
 
 static const char default_extension[] = ".ptn";
@@ -67,9 +68,27 @@ static char backup_copy[pattern_file_max_bytes + 1];
 static char backed_up[dos_path_bytes];
 static const char* failure_text = "";
 
-static int refuse_backup(const char* why) {
+static int refuse_backup(const char* why, int outcome = backup_failed) {
     failure_text = why;
-    return backup_failed;
+    return outcome;
+}
+
+static const char too_large[] = "the file is larger than a pattern file can be";
+
+// The file read whole into backup_copy, as DOS text or byte for byte: its
+// length, or a BackupOutcome when it cannot be.
+static int read_for_backup(const char* path, int binary) {
+    if (dos_file_bytes(path) > pattern_file_max_bytes)
+        return refuse_backup(too_large, backup_too_large);
+    FILE* in = dos_fopen(path, binary ? "rb" : "r");
+    if (!in) return refuse_backup(dos_error_text(errno));
+    // Text in, text out: CR is dropped, CR LF written and Ctrl-Z ends the copy.
+    size_t got = fread(backup_copy, 1, sizeof backup_copy, in);
+    int read = !ferror(in);
+    fclose(in);
+    if (!read) return refuse_backup(dos_error_text(errno));
+    if (got > pattern_file_max_bytes) return refuse_backup(too_large, backup_too_large);
+    return static_cast<int>(got);
 }
 
 int copy_to_backup(const char* path, const char* backup, int binary) {
@@ -78,28 +97,17 @@ int copy_to_backup(const char* path, const char* backup, int binary) {
     // it safely, and a copy onto itself would add nothing.
     char stored[dos_path_bytes];
     dos_stored_name(path, stored, sizeof stored);
-    if (strcmp(backup, stored) == 0) return backup_not_needed;
+    if (strcmp(backup, stored) == 0)
+        return refuse_backup("it is its own backup", backup_not_needed);
     // Only a file has a content to keep (a device or a directory has none).
     if (dos_file_kind(path) != dos_regular_file) return backup_not_needed;
     // A file that may not be written is not saved over either, and the disk
     // stays as it was.
     if (dos_file_protected(path)) return backup_not_needed;
-    if (dos_file_bytes(path) > pattern_file_max_bytes) {
-        return refuse_backup("the file is larger than a pattern file can be");
-    }
-    FILE* in = dos_fopen(path, binary ? "rb" : "r");
-    if (!in) return refuse_backup(dos_error_text(errno));
-    // Text in, text out: CR is dropped, CR LF written and Ctrl-Z ends the copy.
-    size_t got = fread(backup_copy, 1, sizeof backup_copy, in);
-    int read = !ferror(in);
-    fclose(in);
-    if (!read) return refuse_backup(dos_error_text(errno));
-    if (got > pattern_file_max_bytes) {
-        return refuse_backup("the file is larger than a pattern file can be");
-    }
+    int got = read_for_backup(path, binary);
+    if (got < 0) return got;
     // The copy is as private as the file it copies, never more open.
-    int written =
-        write_whole_file(backup, backup_copy, static_cast<int>(got), dos_backup, path, !binary);
+    int written = write_whole_file(backup, backup_copy, got, dos_backup, path, !binary);
     switch (written) {
         case file_written:
             break;
@@ -109,8 +117,11 @@ int copy_to_backup(const char* path, const char* backup, int binary) {
             return refuse_backup("a FIFO, socket or device has that name");
         case dos_write_protected:
             return refuse_backup("it may not be written, and stays as it was");
-        default:
-            return refuse_backup(dos_error_text(errno));
+        default: {
+            // A disk that fails to write is no disk to go on writing to.
+            int why = errno;
+            return refuse_backup(dos_error_text(why), why == EIO ? backup_io_error : backup_failed);
+        }
     }
     snprintf(backed_up, sizeof backed_up, "%s", path);
     return backup_made;
@@ -136,11 +147,10 @@ int take_backup_made(const char* path) {
     return made;
 }
 
-int keep_backup(const char* path) {
-    int made = make_backup(path);
-    if (made != backup_failed) return made;
-    char name[dos_path_bytes];
-    if (!backup_name(path, name, sizeof name)) snprintf(name, sizeof name, "%s", "(.bak)");
-    error_line_told(error_no_backup, path, name, backup_failure());
-    return made;
+int keep_previous_version(const char* path, char* where, int where_size) {
+    // Why no backup stands beside the file stays the reason to tell.
+    const char* beside = failure_text;
+    int got = read_for_backup(path, 1);
+    failure_text = beside;
+    return got >= 0 && recovery_keep_previous(backup_copy, got, where, where_size);
 }

@@ -22,6 +22,8 @@ enum BackupOutcome {
     backup_made = 1,
     backup_not_needed = 0,  // no file to copy, a file that may not be written, or its own backup
     backup_failed = -1,     // there was a file to keep, and no copy of it could be made
+    backup_too_large = -2,  // the file is larger than a pattern file can be: nothing may replace it
+    backup_io_error = -3,   // the disk failed as the copy was written (EIO): no save may go on
 };
 // Copies the file to its backup name (extension "bak") as DOS text. The
 // file itself is never changed, a failed copy leaves the old backup in
@@ -34,12 +36,12 @@ enum BackupOutcome {
 int make_backup(const char* path);
 // The same copy to the name backup, byte for byte when binary is 1.
 int copy_to_backup(const char* path, const char* backup, int binary);
-// Why the last backup_failed came about, for a line to the user.
+// Why the last backup that was not made came about, for a line to the user.
 const char* backup_failure();
-// make_backup before a save of the editor, with a line on standard error
-// when there was a file to keep and no backup of it could be made: the
-// save goes on without one, and the screen says nothing of it.
-int keep_backup(const char* path);
 // 1 when the last backup made was that of path and it is on the disk, so
 // that a save may write the file in place; asking forgets it.
 int take_backup_made(const char* path);
+// The file's previous version, byte for byte, kept in the recovery folder
+// (recovery_keep_previous) for a save that must write it in place and could
+// make no backup beside it: 1, with where it lies (Shift_JIS).
+int keep_previous_version(const char* path, char* where, int where_size);

@@ -48,15 +48,20 @@ enum {
 };
 // Writes the text of a save to path, replacing the file only once the whole
 // text is written (how: machine.h's dos_replace, 0), or as a new file only
-// (dos_new_file).
-// like, when given, names a file whose permissions the new one may not go
-// beyond. Shows nothing.
+// (dos_new_file). A file that no new file can take the place of is written
+// in place, its previous version kept in the recovery folder first where
+// no backup of it stands beside it, and the text itself on the disk there
+// before the first byte is overwritten. like, when given, names a file
+// whose permissions the new one may not go beyond. Shows nothing.
 int save_pattern_file(const char* path, int how = 0, const char* like = nullptr);
 // save_pattern_file on save_path, with the outcome told to the user on the
 // status line: 1 when the file was written, 0 when it was not.
 int write_pattern_file();
 // What the editor's saves do: the file that is there is kept as its backup
-// (keep_backup), then write_pattern_file. 1 when the file was written.
+// (make_backup), then write_pattern_file; standard error says in one line
+// when no backup could be made beside the file, and what was kept instead.
+// A file too large to be backed up is not saved over, nor is any file once
+// a disk failed to write its backup. 1 when the file was written.
 int backup_and_save();
 // Reads load_path with its palette and tells the user the outcome; the
 // caller redraws the editor screen.

@@ -159,3 +159,28 @@ void recovery_keep_at_exit() {
 void recovery_write_now() {
     if (running) bring_up_to_date();
 }
+
+// The store as a save in place finds it: recovery on, and its place for the
+// save file now named.
+static int store_for_save() {
+    if (running && strcmp(claimed, save_path) != 0) claim(0);
+    return running;
+}
+
+int recovery_keep_previous(const char* bytes, int length, char* where, int where_size) {
+    return store_for_save() && dos_recovery_keep_previous(bytes, length, where, where_size);
+}
+
+int recovery_hold_save(const char* text, int length) {
+    if (!store_for_save()) return 0;
+    if (length != written_length || memcmp(text, written_text, static_cast<size_t>(length)) != 0) {
+        if (!dos_recovery_write(text, length)) return 0;
+        memcpy(written_text, text, static_cast<size_t>(length));
+        written_length = length;
+    }
+    return 1;
+}
+
+const char* recovery_refusal() {
+    return enabled() ? "the recovery folder takes none" : "recovery is off: ZIRED_RECOVERY=0";
+}

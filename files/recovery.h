@@ -29,3 +29,15 @@ void recovery_keep_at_exit();
 // Writes the copy now, when the set differs from the files (the page, as it
 // is hidden and may be discarded without a word).
 void recovery_write_now();
+
+// A save that writes its file in place (no new file can take its place)
+// keeps what a crash in the write would lose in the recovery folder first.
+// recovery_keep_previous keeps the file's previous version there, where no
+// backup of it could be made beside it: 1, with where it lies (Shift_JIS).
+// recovery_hold_save makes the text about to be written this session's
+// copy, on the disk: 1 when it is, so that the next start recovers it
+// should the write be cut short. Both give 0 when recovery is off or its
+// store takes nothing, and recovery_refusal then says why.
+int recovery_keep_previous(const char* bytes, int length, char* where, int where_size);
+int recovery_hold_save(const char* text, int length);
+const char* recovery_refusal();

@@ -93,31 +93,38 @@ void dos_stored_name(const char* name, char* out, int size);
 
 // Files written whole (see host_files.h): dos_replace puts a new text in the
 // place of the file only once all of it is written, keeping what the user
-// set on the file (with dos_backed_up added once its backup is on the disk,
-// it may write the file in place where it must); dos_new_file creates a
-// file that is not there yet; dos_backup writes a backup name, replacing a
-// link there rather than following it. Mode "w" is DOS text (LF written as
-// CR LF), "wb" binary. like, when given, names a file whose permissions the
-// new one may not go beyond; size is the bytes the file will hold, or -1.
+// set on the file; dos_new_file creates a file that is not there yet;
+// dos_backup writes a backup name, replacing a link there rather than
+// following it. A file that no new file can take the place of (its folder
+// takes none, or it is another user's) gives dos_write_in_place_only, and is
+// written in place once the caller adds dos_backed_up: its previous version
+// is kept (its backup on the disk), or the caller chose to go without one.
+// Mode "w" is DOS text (LF written as CR LF), "wb" binary. like, when given,
+// names a file whose permissions the new one may not go beyond; size is the
+// bytes the file will hold, or -1.
 enum DosWriteHow { dos_replace = 0, dos_new_file = 1, dos_backup = 2 };
 enum { dos_backed_up = 8 };
 enum DosWriteOutcome {
     dos_write_opened = 1,
     dos_write_cannot_create = 0,  // no such directory, no room for a file
     dos_write_is_directory = -1,
-    dos_write_protected = -2,  // the file is there and this user may not write it
-    dos_write_special = -3,    // a FIFO, socket or block device
-    dos_write_exists = -4,     // dos_new_file, and the name is taken
-    dos_write_bad_name = -5,   // the name cannot become a file name of the host
-    dos_write_owner = -6,      // a new file could not take the file's owner or group
+    dos_write_protected = -2,      // the file is there and this user may not write it
+    dos_write_special = -3,        // a FIFO, socket or block device
+    dos_write_exists = -4,         // dos_new_file, and the name is taken
+    dos_write_bad_name = -5,       // the name cannot become a file name of the host
+    dos_write_in_place_only = -6,  // only an in-place write can save it: dos_backed_up first
 };
 // A DosWriteOutcome; *stream is open for writing when it is dos_write_opened,
 // and nothing on disk has changed otherwise.
 int dos_write_open(const char* name, const char* mode, int how, const char* like, FILE** stream,
                    long long size = -1);
+// 1 when the stream writes over the text of an existing file in place, so
+// that the old text is gone from the first byte written.
+int dos_write_in_place(FILE* stream);
 // Closes a stream of dos_write_open: 1 when, with keep 1, everything was
-// written and the file is in its place; 0 when the file was not written (the
-// old one stays, unless it was written in place).
+// written and the file is in its place, on the disk; 0 when the file was not
+// written (the old one stays, unless it was written in place), or when a
+// flush to the disk failed (errno EIO).
 int dos_write_close(FILE* stream, int keep);
 
 // Far memory: whole paragraphs from the free conventional memory.
@@ -193,6 +200,12 @@ void dos_recovery_orphan_done(int index, int remove);
 int dos_recovery_write(const char* bytes, int length);
 // This session's copy goes; the place stays held.
 void dos_recovery_discard();
+// The save file's previous version, where a save must write the file in
+// place and no backup of it could be made beside it: kept beside the copies
+// as KEY.bak, the one previous version there of that save file, which the
+// next such save replaces and nothing else removes. Written as a copy is,
+// as private. 1, with where it lies (Shift_JIS), or 0 when it could not be.
+int dos_recovery_keep_previous(const char* bytes, int length, char* where, int where_size);
 // The state folder of the recovery copies (Shift_JIS), made when needed: 1,
 // or 0 when there is none.
 int dos_recovery_folder(char* out, int size);

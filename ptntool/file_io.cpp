@@ -29,10 +29,10 @@ static std::string write_refusal(const std::string& path, int outcome) {
                    "); it is left as it was";
         case host_write_special:
             return path + " is no regular file; nothing was written";
-        case host_write_owner:
+        case host_write_in_place_only:
             return "cannot write " + path +
-                   ": a new file could not take its owner and group, and it is not written "
-                   "in place; it is left as it was";
+                   ": no new file can take its place, and without a backup of it on the disk it "
+                   "is not written in place; it is left as it was";
         default:
             return "cannot write " + path + ": " + strerror(errno);
     }
@@ -44,10 +44,13 @@ std::string save_file(const std::string& path, const std::vector<uint8_t>& bytes
                                   nullptr, static_cast<long long>(bytes.size()));
     if (outcome != host_write_opened) return write_refusal(path, outcome);
     bool written = fwrite(bytes.data(), 1, bytes.size(), w.stream) == bytes.size();
-    int in_place = w.in_place;
     if (host_write_close(&w, written)) return "";
     std::string why = strerror(errno);
-    if (in_place) return "cannot write " + path + ": " + why + "; the file may be damaged";
+    if (w.in_place) return "cannot write " + path + ": " + why + "; the file may be damaged";
+    if (w.replaced) {
+        return "cannot write " + path + ": " + why +
+               "; the new file is in its place, but it may not be on the disk";
+    }
     return "cannot write " + path + ": " + why + "; the file is left as it was";
 }
 

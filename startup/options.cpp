@@ -259,7 +259,9 @@ void read_startup_files(StartupOptions* options) {
     } else if (read_pattern_file(options->palette_path, read_palette)) {
         palette = options->palette_path;
     } else {
+        int why = errno;
         console_print(program_text(startup_palette_missing), options->palette_path);
+        if (why == EFBIG) report_too_large(options->palette_path);
         palette = pattern;
     }
     show_name_or_none(options->palette_shown, palette);

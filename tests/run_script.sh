@@ -17,6 +17,10 @@
 #                                          others), for tests of file permissions, which
 #                                          root passes by; needs root and setpriv, else
 #                                          the test is skipped (status 77)
+#   #! fail: CALL:PATH:ERROR ...           calls of the program that fail on a file, as a
+#                                          failing disk or an odd file system makes them
+#                                          (tests/preload/failing_calls.cpp; repeatable);
+#                                          a program it cannot be loaded into is skipped
 # Commands run in the test directory with $SRC, $BUILD, $FIXTURES, $ZIRED,
 # $PTNTOOL and $RECOVERY (the program's recovery folder) set, as the user
 # who runs the test (with "as:", the directory belongs to USER); the
@@ -67,6 +71,16 @@ if [ -n "$as_user" ]; then
   chown "$as_user" "$dir"
   "${runner[@]}" test -w "$dir" -a -x "$exe" -a -r "$script" ||
     skip "$as_user cannot reach $dir, $exe or $script"
+fi
+
+if [ ${#fails[@]} -gt 0 ]; then
+  library=$BUILD/tests/libfailing_calls.so
+  [ -f "$library" ] || { echo "skipped: no $library in this build"; exit 77; }
+  [ "$(head -c 4 "$exe" | od -An -c | tr -d ' ')" = '177ELF' ] ||
+    { echo "skipped: the failing calls reach only a native program"; exit 77; }
+  # The sanitizers' runtime is then not the first library loaded, as it asks.
+  envs+=("LD_PRELOAD=$library" "FAILING_CALLS=${fails[*]}"
+    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 fi
 
 cd "$dir"

@@ -3,8 +3,8 @@
 #
 #   read_script_header SCRIPT
 #
-# Sets program, args, status and as_user, and the arrays envs, copies, befores and
-# checks; exe becomes the program's path (under $BUILD).
+# Sets program, args, status and as_user, and the arrays envs, copies, befores,
+# checks and fails; exe becomes the program's path (under $BUILD).
 read_script_header() {
   program=zired
   args=""
@@ -14,6 +14,7 @@ read_script_header() {
   copies=()
   befores=()
   checks=()
+  fails=()
   local line
   while IFS= read -r line; do
     case "$line" in
@@ -25,6 +26,7 @@ read_script_header() {
       "#! before: "*) befores+=("${line#"#! before: "}") ;;
       "#! check: "*) checks+=("${line#"#! check: "}") ;;
       "#! as: "*) as_user=${line#"#! as: "} ;;
+      "#! fail: "*) fails+=("${line#"#! fail: "}") ;;
     esac
   done < "$1"
   case "$program" in

@@ -23,7 +23,7 @@ static_assert(int(dos_replace) == int(host_replace) && int(dos_new_file) == int(
                   int(dos_backup) == int(host_backup) && int(dos_backed_up) == int(host_backed_up),
               "ways of writing");
 static_assert(int(dos_path_bytes) == int(host_path_bytes) &&
-                  int(dos_write_owner) == int(host_write_owner) &&
+                  int(dos_write_in_place_only) == int(host_write_in_place_only) &&
                   int(dos_write_exists) == int(host_write_exists),
               "outcomes and names");
 
@@ -162,6 +162,15 @@ int dos_write_open(const char* name, const char* mode, int how, const char* like
     w->in_use = 1;
     *stream = w->stream;
     return dos_write_opened;
+}
+
+int dos_write_in_place(FILE* stream) {
+    for (const DosWrite& w : dos_writes) {
+        if (w.in_use && w.stream == stream) {
+            return w.host.in_place && host_file_kind(w.host.target) == host_regular_file;
+        }
+    }
+    return 0;
 }
 
 int dos_write_close(FILE* stream, int keep) {

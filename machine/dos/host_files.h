@@ -47,23 +47,29 @@ int host_remove(const char* path);
 
 // A file written whole. Replacing (host_replace) writes a temporary file of
 // a name of its own beside the target, created new, and renames it over the
-// target only once everything is written and on the disk, so that a failure
-// or a crash leaves the old file or the new one, whole. The target keeps
-// what the user set on it: its protection is honoured (a file that may not
-// be written is refused), its mode is kept and never widened, its owner and
-// group are kept (a file whose owner or group a new file cannot take is
-// refused), and a link stays a link to the file it names; a link in a
-// sticky folder that anyone may write is followed only when this user or
-// the folder's owner made it. A character device (a full disk's /dev/full)
-// is written in place; any other special file is refused.
+// target only once everything is written and on the disk (the file, then its
+// folder's entry), so that a failure or a crash leaves the old file or the
+// new one, whole. The target keeps what the user set on it: its protection
+// is honoured (a file that may not be written is refused), its mode is kept
+// and never widened, its owner and group are kept, and a link stays a link
+// to the file it names; a link in a sticky folder that anyone may write is
+// followed only when this user or the folder's owner made it. A file system
+// that cannot hold a mode or an owner (FAT) keeps what it can. A character
+// device (a full disk's /dev/full) is written in place; any other special
+// file is refused.
 //
-// The target itself is written in place only once its backup is on the
-// disk (host_backed_up, added to host_replace by the caller that made it):
-// when it has several names (hard links), which then all see the new text,
-// and when its folder refuses new files. It is first grown to the size
-// given, so that a full disk fails before a byte of the old text is
-// overwritten. A full disk, a quota or too many open files never lead to an
-// in-place write: nothing changes then.
+// Where no new file can take the target's place (its folder takes no new
+// file, or a new file could not keep its owner: another user's file in a
+// shared folder), and where it has several names (hard links), which are
+// all to see the new text, the target itself is written in place. That
+// waits for host_backed_up, added to host_replace by a caller that has kept
+// the file's previous version (its backup on the disk) or has chosen to go
+// without one: without it, such a file gives host_write_in_place_only and
+// nothing changes (a file of several names is then split off by a new file
+// instead). In place, the file is first grown to the size given, so that a
+// full disk fails before a byte of the old text is overwritten; it keeps its
+// owner, group and mode as they are. A full disk, a quota or too many open
+// files never lead to an in-place write: nothing changes then.
 //
 // host_backup writes the backup name itself, never what a link there names:
 // a link is replaced by the new file, a read-only file is left as it is, and
@@ -79,12 +85,12 @@ enum { host_write_how_mask = 3, host_backed_up = 8 };
 
 enum HostWriteOutcome {
     host_write_opened = 1,
-    host_write_cannot_create = 0,  // no such folder, no room for a file there
-    host_write_is_directory = -1,  // the name is a directory
-    host_write_protected = -2,     // the file is there and may not be written
-    host_write_special = -3,       // a FIFO, socket or block device
-    host_write_exists = -4,        // host_new_file, and the name is taken
-    host_write_owner = -6,         // a new file could not take the file's owner or group
+    host_write_cannot_create = 0,   // no such folder, no room for a file there
+    host_write_is_directory = -1,   // the name is a directory
+    host_write_protected = -2,      // the file is there and may not be written
+    host_write_special = -3,        // a FIFO, socket or block device
+    host_write_exists = -4,         // host_new_file, and the name is taken
+    host_write_in_place_only = -6,  // only an in-place write can save it: host_backed_up first
 };
 
 struct HostWrite {
@@ -95,6 +101,7 @@ struct HostWrite {
     int in_place;                  // 1 when the target itself is written
     int mode_limit;                // permission bits the file may not go beyond, or -1
     long long size;                // the bytes that will be written, or -1
+    int replaced;                  // after a close: the new file took the target's place
 };
 
 // A host that keeps the files of one folder and no others (the page, which
@@ -124,7 +131,11 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like = 
 // disk, the file takes its place and the result is 1. Otherwise the result
 // is 0 and no temporary file is left: a replaced target keeps its old
 // content, a new file is removed again (a file written in place may be
-// damaged; w->in_place says so, and its backup is on the disk).
+// damaged; w->in_place says so, and its backup is on the disk). A failed
+// fsync or close is a failed write, and so is a failed fsync of the folder
+// after the rename (EIO), though the new file then stands in the target's
+// place (w->replaced); a folder that cannot be synced at all (EINVAL,
+// ENOTSUP) is no failure.
 int host_write_close(HostWrite* w, int keep);
 
 // Removes the temporary files that killed saves of this user left in the

@@ -260,7 +260,11 @@ static mode_t group_as_others(mode_t mode) {
 // The temporary file as the target was: the same owner and group and the
 // same mode, narrowed by the limit. 0 when the owner cannot be kept (the
 // file is another user's); a group this process may not give (one the user
-// is not in) becomes the user's own, with the rights of all other users.
+// is not in) becomes the user's own, with the rights of all other users. A
+// file system that holds no modes (FAT, many FUSE file systems) refuses the
+// mode of the new file, which this user owns: it keeps what that file system
+// shows for every file, and a mode the user set is no reason to refuse, as
+// the file was made as private as a file can be.
 static int take_over_target(int fd, const struct stat& target, mode_t mode) {
     struct stat made;
     if (fstat(fd, &made) != 0) return 0;
@@ -271,7 +275,8 @@ static int take_over_target(int fd, const struct stat& target, mode_t mode) {
         mode = group_as_others(mode);
     }
     // After the owner, since a change of owner clears the set-id bits.
-    return fchmod(fd, mode) == 0;
+    if (mode != (made.st_mode & 07777)) static_cast<void>(fchmod(fd, mode));
+    return 1;
 }
 
 static int open_stream(HostWrite* w, int fd) {
@@ -325,31 +330,55 @@ static int folder_refuses(int why) {
     return why == EACCES || why == EPERM || why == EROFS;
 }
 
-// The target itself, grown first to the size of the new text (holes of a
-// sparse file filled too), so that a full disk or a quota fails here,
-// before a byte of the old text is overwritten.
-static int reserve(int fd, long long size, long long old_size) {
-    int failed = posix_fallocate(fd, 0, size);
-    if (failed != EOPNOTSUPP && failed != ENOSYS && failed != EINVAL) return failed;
-    // A file system that cannot reserve: the new end written out, as zeros
-    // that the text then covers.
+// Space for the file up to size, as the file system reserves it: 0, or why
+// not. fallocate(2) never writes; posix_fallocate, where there is no such
+// call, may write what it cannot reserve.
+static int allocate(int fd, long long size) {
+#if defined(__linux__)
+    return fallocate(fd, 0, 0, static_cast<off_t>(size)) == 0 ? 0 : errno;
+#else
+    return posix_fallocate(fd, 0, static_cast<off_t>(size));
+#endif
+}
+
+// A file system that has no way of reserving space (ext2, many FUSE and
+// network file systems).
+static int cannot_allocate(int why) {
+    return why == EOPNOTSUPP || why == ENOSYS || why == EINVAL;
+}
+
+// The new end past the old one written out, as zeros that the text then
+// covers: not a byte of the old text is touched. 0, or why not.
+static int write_new_tail(int fd, long long size, long long old_size) {
     static const char zeros[4096] = {};
     for (long long at = old_size; at < size;) {
         size_t n = size - at < static_cast<long long>(sizeof zeros) ? static_cast<size_t>(size - at)
                                                                     : sizeof zeros;
         ssize_t put = pwrite(fd, zeros, n, at);
-        if (put <= 0) {
-            int why = put < 0 ? errno : ENOSPC;
-            // Back to its old length: not a byte of the text has been touched.
-            int restored = ftruncate(fd, old_size);
-            static_cast<void>(restored);
-            return why;
-        }
+        if (put <= 0) return put < 0 ? errno : ENOSPC;
         at += put;
     }
     return 0;
 }
 
+// The target itself, grown first to the size of the new text (holes of a
+// sparse file filled too, where the file system reserves space), so that a
+// full disk or a quota fails here, before a byte of the old text is
+// overwritten. A reservation that fails after it grew the file (some FUSE
+// file systems, or no room for the new tail) cuts it back to its old size.
+static int reserve(int fd, long long size, long long old_size) {
+    int failed = allocate(fd, size);
+    if (cannot_allocate(failed)) failed = write_new_tail(fd, size, old_size);
+    struct stat now;
+    if (failed && fstat(fd, &now) == 0 && now.st_size != old_size) {
+        int restored = ftruncate(fd, static_cast<off_t>(old_size));
+        static_cast<void>(restored);
+    }
+    return failed;
+}
+
+// The target written in place: it keeps its owner and group, and its mode
+// where no limit narrows it.
 static int open_in_place(HostWrite* w, int fd, mode_t mode, const struct stat& opened) {
     int failed = w->size < 0   ? EINVAL
                  : w->size > 0 ? reserve(fd, w->size, static_cast<long long>(opened.st_size))
@@ -359,9 +388,17 @@ static int open_in_place(HostWrite* w, int fd, mode_t mode, const struct stat& o
         errno = failed;
         return host_write_cannot_create;
     }
-    if (mode != (opened.st_mode & 07777)) fchmod(fd, mode);
+    if (mode != (opened.st_mode & 07777)) static_cast<void>(fchmod(fd, mode));
     w->in_place = 1;
     return open_stream(w, fd);
+}
+
+// A file that only an in-place write can save, without host_backed_up:
+// nothing has changed, and the caller may keep its previous version first.
+static int in_place_only(int fd, int why) {
+    close(fd);
+    errno = why;
+    return host_write_in_place_only;
 }
 
 // The target open for writing (without truncating: that only asks whether
@@ -379,7 +416,12 @@ static int open_target(HostWrite* w, const struct stat& st, int* fd, struct stat
         errno = EACCES;
         return host_write_protected;
     }
-    *fd = open(w->target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // A descriptor that may read too where the user may: a reservation that
+    // the system makes on its own where the file system has none reads the
+    // file (posix_fallocate).
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    *fd = open(w->target, O_RDWR | flags);
+    if (*fd < 0 && errno == EACCES) *fd = open(w->target, O_WRONLY | flags);
     if (*fd < 0)
         return S_ISREG(st.st_mode) || errno == EACCES ? host_write_protected
                                                       : host_write_cannot_create;
@@ -409,16 +451,20 @@ static int open_for_existing_target(HostWrite* w, const struct stat& st, int bac
     int temp = create_temp(w, 0600);
     if (temp < 0) {
         int why = errno;
-        if (backed_up && folder_refuses(why)) return open_in_place(w, fd, mode, opened);
-        close(fd);
-        errno = why;
-        return host_write_cannot_create;
+        if (!folder_refuses(why)) {
+            close(fd);
+            errno = why;
+            return host_write_cannot_create;
+        }
+        return backed_up ? open_in_place(w, fd, mode, opened) : in_place_only(fd, why);
+    }
+    if (!take_over_target(temp, opened, mode)) {
+        // Another user's file that this user may write: a new file would be
+        // this user's, and could not stand in its place.
+        drop_temp(w, temp);
+        return backed_up ? open_in_place(w, fd, mode, opened) : in_place_only(fd, EPERM);
     }
     close(fd);
-    if (!take_over_target(temp, opened, mode)) {
-        drop_temp(w, temp);
-        return host_write_owner;
-    }
     return open_stream(w, temp);
 }
 
@@ -476,6 +522,7 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like, l
     w->in_place = 0;
     w->mode_limit = -1;
     w->size = size;
+    w->replaced = 0;
     if (!host_folder_keeps(path)) {
         errno = EACCES;
         return host_write_cannot_create;
@@ -500,43 +547,56 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like, l
     return open_for_new_target(w);
 }
 
-// The folder's entry of a renamed or new file is on the disk too.
-static void sync_folder(const char* path) {
+// The folder's entry of a renamed or new file is on the disk too: 0, or
+// the errno of a failed fsync. A file system that offers no fsync of a
+// folder (EINVAL, ENOTSUP: some FUSE and network file systems) writes the
+// entry out as it may, and so does a folder that this user may not read.
+static int sync_folder(const char* path) {
     char folder[host_path_bytes];
     folder_of(path, folder);
     int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
+    if (fd < 0) return 0;
+    int failed = fsync(fd) == 0 ? 0 : errno;
+    if (failed == EINVAL || failed == ENOTSUP || failed == EOPNOTSUPP) failed = 0;
     close(fd);
+    return failed;
 }
 
 int host_write_close(HostWrite* w, int keep) {
+    int caller_why = errno;
     FILE* file = w->stream;
     w->stream = nullptr;
     int fd = fileno(file);
-    int written = fflush(file) == 0 && !ferror(file);
+    int why = 0;
+    if (fflush(file) != 0 || ferror(file)) why = errno ? errno : EIO;
     struct stat st;
     int regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (written && keep && regular) {
-        if (w->in_place) written = ftruncate(fd, ftello(file)) == 0;
-        if (written) written = fsync(fd) == 0;
+    if (!why && keep && regular) {
+        if (w->in_place && ftruncate(fd, ftello(file)) != 0) why = errno;
+        if (!why && fsync(fd) != 0) why = errno;
     }
-    int placed = written && keep;
+    // A temporary file's lock stays held by a second descriptor until the
+    // file has its name, so that no sweep takes it on the way; the stream's
+    // own close is checked before anything takes a name.
+    int held = w->in_place ? -1 : fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (fclose(file) != 0 && !why) why = errno;
+    int placed = keep && !why;
     if (!w->in_place) {
-        // Renamed while it is still open, and so locked: no sweep can take
-        // it on the way.
-        const char* made = w->how == host_new_file ? w->target : w->temp;
-        if (placed && w->how != host_new_file) placed = rename(w->temp, w->target) == 0;
-        if (!placed) {
-            int why = errno;
-            unlink(made);
-            errno = why;
+        if (placed && w->how != host_new_file && rename(w->temp, w->target) != 0) {
+            why = errno;
+            placed = 0;
         }
+        if (placed) {
+            w->replaced = 1;
+            why = sync_folder(w->target);
+            placed = !why;
+        } else {
+            unlink(w->how == host_new_file ? w->target : w->temp);
+        }
+        if (held >= 0) close(held);
     }
-    int closed = fclose(file) == 0;
-    if (w->in_place) placed &= closed;
-    if (placed && !w->in_place) sync_folder(w->target);
     w->temp[0] = 0;
+    if (!placed) errno = why ? why : caller_why;
     return placed;
 }
 

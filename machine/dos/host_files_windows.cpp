@@ -326,6 +326,40 @@ static DWORD link_count(const wchar_t* path) {
     return links;
 }
 
+// 0 when this user may write the file but not replace it: without the right
+// to delete it (nor its folder's right to delete what it holds), as another
+// user's file in a shared folder may be, a new file cannot take its place.
+static int may_be_replaced(const wchar_t* path) {
+    HANDLE file = CreateFileW(path, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_ACCESS_DENIED;
+    CloseHandle(file);
+    return 1;
+}
+
+// The errno of the system's last error, as a failed write is told.
+static int write_error() {
+    switch (GetLastError()) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EACCES;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
+        default:
+            return EIO;
+    }
+}
+
+// A file that only an in-place write can save, without host_backed_up.
+static int in_place_only(int why) {
+    errno = why;
+    return host_write_in_place_only;
+}
+
 // The target itself, first grown to the size of the new text, so that a
 // full disk fails before a byte of the old text is overwritten.
 static int open_in_place(HostWrite* w, const wchar_t* target) {
@@ -361,6 +395,7 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*, long l
     // Windows files have no mode bits: a new file takes its folder's rights.
     w->mode_limit = -1;
     w->size = size;
+    w->replaced = 0;
     if (windows_names_device(path)) {
         errno = EACCES;
         return host_write_special;
@@ -406,6 +441,9 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*, long l
     DWORD links = exists ? link_count(target) : 1;
     // Every name of a file of several links is to see the saved text.
     if (backed_up && links > 1) return open_in_place(w, target);
+    if (exists && w->how == host_replace && !may_be_replaced(target)) {
+        return backed_up ? open_in_place(w, target) : in_place_only(EPERM);
+    }
     wchar_t temp[wide_path_size];
     w->stream = create_temp(target, temp);
     if (w->stream) {
@@ -413,33 +451,17 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*, long l
         return host_write_opened;
     }
     // Only a folder that takes no new file lets the file be written in
-    // place: the pattern file once its backup is on the disk, a backup of
-    // one name at any time. Never for a full disk.
+    // place: the pattern file once its previous version is kept, a backup
+    // of one name at any time. Never for a full disk.
     int why = errno;
-    if (exists && why == EACCES && links == 1 && (backed_up || w->how == host_backup)) {
+    if (exists && why == EACCES && w->how == host_replace) {
+        return backed_up ? open_in_place(w, target) : in_place_only(why);
+    }
+    if (exists && why == EACCES && links == 1 && w->how == host_backup) {
         return open_in_place(w, target);
     }
     errno = why;
     return host_write_cannot_create;
-}
-
-// Why the system refused, as errno says it.
-static int errno_of_last_error() {
-    switch (GetLastError()) {
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return EBUSY;
-        case ERROR_ACCESS_DENIED:
-            return EACCES;
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return ENOSPC;
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-            return ENOENT;
-        default:
-            return EIO;
-    }
 }
 
 // A file that another program has open without letting it be replaced
@@ -460,38 +482,51 @@ const char* host_error_text(int error) {
 }
 
 int host_write_close(HostWrite* w, int keep) {
+    int caller_why = errno;
     FILE* file = w->stream;
     w->stream = nullptr;
     int fd = _fileno(file);
-    int written = fflush(file) == 0 && !ferror(file);
-    if (written && keep) {
-        if (w->in_place) written = _chsize_s(fd, _ftelli64(file)) == 0;
-        if (written) written = FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != 0;
-    }
-    written &= fclose(file) == 0;
-    int placed = written && keep;
-    if (w->in_place) return placed;
-    wchar_t target[wide_path_size], temp[wide_path_size];
-    if (MultiByteToWideChar(CP_UTF8, 0, w->target, -1, target, wide_path_size) <= 0) return 0;
-    const wchar_t* made = target;
-    if (w->how != host_new_file) {
-        if (MultiByteToWideChar(CP_UTF8, 0, w->temp, -1, temp, wide_path_size) <= 0) return 0;
-        made = temp;
-    }
-    if (placed && w->how != host_new_file) {
-        // The new version keeps what the user set on the old one.
-        DWORD old = GetFileAttributesW(target);
-        if (old != INVALID_FILE_ATTRIBUTES) {
-            DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-            SetFileAttributesW(temp, kept ? kept : FILE_ATTRIBUTE_NORMAL);
+    int why = 0;
+    if (fflush(file) != 0 || ferror(file)) why = errno ? errno : EIO;
+    if (!why && keep) {
+        if (w->in_place && _chsize_s(fd, _ftelli64(file)) != 0) why = errno;
+        if (!why && !FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd)))) {
+            why = write_error();
         }
-        placed = MoveFileExW(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        if (!placed) errno = errno_of_last_error();
-        if (!placed && errno == EACCES && held_open(target)) errno = EBUSY;
     }
-    if (!placed) DeleteFileW(made);
+    if (fclose(file) != 0 && !why) why = errno ? errno : EIO;
+    int placed = keep && !why;
+    if (!w->in_place) {
+        wchar_t target[wide_path_size], temp[wide_path_size];
+        if (MultiByteToWideChar(CP_UTF8, 0, w->target, -1, target, wide_path_size) <= 0) return 0;
+        const wchar_t* made = target;
+        if (w->how != host_new_file) {
+            if (MultiByteToWideChar(CP_UTF8, 0, w->temp, -1, temp, wide_path_size) <= 0) return 0;
+            made = temp;
+        }
+        if (placed && w->how != host_new_file) {
+            // The new version keeps what the user set on the old one.
+            DWORD old = GetFileAttributesW(target);
+            if (old != INVALID_FILE_ATTRIBUTES) {
+                DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+                SetFileAttributesW(temp, kept ? kept : FILE_ATTRIBUTE_NORMAL);
+            }
+            // Written through: the new name is on the disk when it returns.
+            if (!MoveFileExW(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                why = write_error();
+                if (why == EACCES && held_open(target)) why = EBUSY;
+                placed = 0;
+            }
+        }
+        if (placed) {
+            w->replaced = 1;
+        } else {
+            DeleteFileW(made);
+        }
+    }
     w->temp[0] = 0;
+    if (!placed) errno = why ? why : caller_why;
     return placed;
 }
 

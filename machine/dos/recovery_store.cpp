@@ -174,3 +174,21 @@ void recovery_store_end() {
     }
     give_back(&own, 1);
 }
+
+// The previous version of a file saved in place, for which no backup could
+// be made beside it.
+int dos_recovery_keep_previous(const char* bytes, int length, char* where, int where_size) {
+    char folder[host_path_bytes], name[host_path_bytes];
+    if (!take_own_place() || !host_state_folder(folder, sizeof folder, 1)) return 0;
+    int n = snprintf(name, sizeof name, "%s/%016llx.bak", folder,
+                     static_cast<unsigned long long>(full_key));
+    if (n < 0 || n >= host_path_bytes || utf8_to_sjis(name, where, where_size) < 0) return 0;
+    HostWrite w;
+    // The name itself, never what a link there names; as private as the lock.
+    if (host_write_open(&w, name, host_backup, own.lock_path, length) != host_write_opened) {
+        return 0;
+    }
+    int written =
+        fwrite(bytes, 1, static_cast<size_t>(length), w.stream) == static_cast<size_t>(length);
+    return host_write_close(&w, written);
+}
