@@ -155,12 +155,6 @@ static void compose_screen(uint32_t* rgba) {
     }
 }
 
-// The text cursor blinks: 16 retraces shown, 16 hidden.
-int text_cursor_lit() {
-    if (!text_screen.cursor_shown) return 0;
-    return (retrace_index_at(machine_clock.now_ns) / 16) % 2 == 0;
-}
-
 static void compose_cursor(uint32_t* rgba) {
     if (!text_cursor_lit()) return;
     // After a write into the last column the cursor waits there for the next.

@@ -166,9 +166,11 @@ void machine_wait_retrace();
 // A watch on the user's input, for work the program keeps on the user's
 // behalf. Once set, the first input after the handler last ran (a key, a
 // button, the pointer) arms it, and the handler runs once, delay_ms of
-// machine time later, on the program's own thread at a poll; input_watch_arm
-// arms it from the program itself. An idle machine sleeps on to it when it
-// is armed, and not at all for it when it is not. nullptr takes it away.
+// machine time later, on the program's own thread at a poll or while the
+// machine idles past that time; input_watch_arm arms it from the program
+// itself. It is work beside the machine's: it never adds a poll nor moves
+// machine time, so the program does the same with it and without it. An
+// idle host wakes for it only while it is armed. nullptr takes it away.
 void input_watch_set(void (*handler)(), long delay_ms);
 void input_watch_arm();
 

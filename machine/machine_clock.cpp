@@ -78,22 +78,30 @@ void input_watch_set(void (*handler)(), long delay_ms) {
     machine_clock.watch_armed = 0;
 }
 
+// The time the watch's handler runs at: its own due time while an idle
+// step passes over it, the machine's time at a poll.
+static int64_t watch_clock_ns() {
+    return machine_clock.watch_running ? machine_clock.watch_ran_ns : machine_clock.now_ns;
+}
+
 void input_watch_arm() {
     if (!machine_clock.watch_handler) return;
     machine_clock.watch_armed = 1;
-    machine_clock.watch_due_ns = machine_clock.now_ns + machine_clock.watch_delay_ns;
+    machine_clock.watch_due_ns = watch_clock_ns() + machine_clock.watch_delay_ns;
 }
 
-// The watch's handler runs once it is due, never inside itself.
-static void run_watch() {
-    if (!machine_clock.watch_armed || machine_clock.now_ns < machine_clock.watch_due_ns ||
-        machine_clock.watch_running) {
-        return;
+// Never inside itself; one that arms itself again runs again if that too is
+// due by then.
+void input_watch_run_until(int64_t until_ns) {
+    while (machine_clock.watch_armed && !machine_clock.watch_running &&
+           machine_clock.watch_due_ns <= until_ns) {
+        machine_clock.watch_armed = 0;
+        machine_clock.watch_running = 1;
+        int64_t due = machine_clock.watch_due_ns;
+        machine_clock.watch_ran_ns = due > machine_clock.now_ns ? due : machine_clock.now_ns;
+        machine_clock.watch_handler();
+        machine_clock.watch_running = 0;
     }
-    machine_clock.watch_armed = 0;
-    machine_clock.watch_running = 1;
-    machine_clock.watch_handler();
-    machine_clock.watch_running = 0;
 }
 
 void machine_mark_frame() {
@@ -126,7 +134,7 @@ static void machine_advance() {
     run_timer_until(machine_clock.now_ns);
     host->poll();
     if (machine_clock.break_flag) machine_break_now();
-    run_watch();
+    input_watch_run_until(machine_clock.now_ns);
 }
 
 void machine_poll() {

@@ -94,6 +94,7 @@ struct MachineClock {
     int watch_armed;
     int64_t watch_due_ns;  // when the armed watch runs
     int watch_running;
+    int64_t watch_ran_ns;  // the time the running watch runs at
 };
 extern MachineClock machine_clock;
 
@@ -105,6 +106,12 @@ void machine_poll();  // every driver call, key look and port read passes here
 void machine_note_activity();
 // Input from the host came in: the input watch arms, unless it is armed.
 void machine_note_input();
+// The input watch runs beside the machine, at its own time: each poll runs
+// it once it is due, and a host runs what falls due within an idle step it
+// takes (headless at once, the window and the page as real time reaches
+// it). It never moves machine time nor shortens a step, so that the same
+// input does the same whether or not anything watches it.
+void input_watch_run_until(int64_t until_ns);
 void machine_mark_frame();
 
 // The file the program last named with host_show_file, and how many times it

@@ -43,6 +43,14 @@ static int64_t last_poll_end_ns = -1;
 static int64_t last_shown_retrace = -1;
 static int last_cursor_lit = -1;
 
+// The text cursor blinks: 16 retraces shown, 16 hidden. It is told here,
+// with the other rules of time, so that a program that keeps time without
+// showing frames (ptntool) links no glyphs.
+int text_cursor_lit() {
+    if (!text_screen.cursor_shown) return 0;
+    return (retrace_index_at(machine_clock.now_ns) / 16) % 2 == 0;
+}
+
 void pacing_reset() {
     last_busy_ns = last_poll_end_ns = -1;
     last_shown_retrace = -1;
@@ -109,9 +117,6 @@ int64_t idle_step_limit() {
     int64_t limit = retrace_start(until) - 1;
     if (machine_clock.timer_tick && machine_clock.timer_next_ns < limit) {
         limit = machine_clock.timer_next_ns;
-    }
-    if (machine_clock.watch_armed && machine_clock.watch_due_ns < limit) {
-        limit = machine_clock.watch_due_ns;
     }
     return limit < now ? now : limit;
 }

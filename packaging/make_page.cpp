@@ -10,7 +10,10 @@
 //       tagged paragraphs, and WORDS that end in ":" are a heading, left
 //       out (the section has its own); every block of every help must
 //       have its place
-//   make_page text TEMPLATE OUT NAME=HELP...   the blocks as they are
+//   make_page text TEMPLATE OUT NAME=HELP...   the blocks as they are; and
+//       where WORDS begin with "#", NAME is a Markdown file (the README) and
+//       the line takes its section of that heading: the heading and what
+//       follows it up to the next heading of its level or above
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -25,6 +28,7 @@ struct Block {
 
 struct Help {
     std::string name;
+    std::vector<std::string> lines;
     std::vector<Block> blocks;
 };
 
@@ -127,6 +131,29 @@ static void write_roff(const std::vector<std::string>& lines, std::ostream& out)
     }
 }
 
+// The level of a Markdown heading ("## Saving" is 2), 0 for other lines.
+static size_t heading_level(const std::string& line) {
+    size_t n = line.find_first_not_of('#');
+    return n != std::string::npos && n > 0 && line[n] == ' ' ? n : 0;
+}
+
+// The section of a Markdown text that begins with the heading line: 0 when
+// there is none.
+static int write_section(const Help& text, const std::string& heading, std::ostream& out) {
+    size_t level = heading_level(heading);
+    for (size_t i = 0; i < text.lines.size(); i++) {
+        if (text.lines[i] != heading) continue;
+        out << heading << "\n";
+        for (i++; i < text.lines.size(); i++) {
+            size_t next = heading_level(text.lines[i]);
+            if (next && next <= level) break;
+            out << text.lines[i] << "\n";
+        }
+        return 1;
+    }
+    return 0;
+}
+
 static Help* find_help(std::vector<Help>& helps, const std::string& name) {
     for (Help& help : helps) {
         if (help.name == name) return &help;
@@ -147,7 +174,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> lines;
         if (!read_lines(equals + 1, &lines))
             return fail(std::string("cannot read ") + (equals + 1));
-        helps.push_back({std::string(argv[i], size_t(equals - argv[i])), split_blocks(lines)});
+        helps.push_back(
+            {std::string(argv[i], size_t(equals - argv[i])), lines, split_blocks(lines)});
     }
     std::vector<std::string> page;
     if (!read_lines(argv[2], &page)) return fail(std::string("cannot read ") + argv[2]);
@@ -163,6 +191,13 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string words = line.substr(space + 1);
+        if (!roff && words[0] == '#') {
+            if (!write_section(*help, words, out)) {
+                return fail(argv[2] + std::string(": ") + help->name + " has no section \"" +
+                            words + "\"");
+            }
+            continue;
+        }
         Block* found = nullptr;
         for (Block& block : help->blocks) {
             std::string first = block.lines[0].substr(indent_of(block.lines[0]));

@@ -57,6 +57,8 @@ static void headless_poll() {
         if (next != INT64_MAX && next - 1 < target) target = next - 1;
         if (next_end_ns() != INT64_MAX && next_end_ns() - 1 < target) target = next_end_ns() - 1;
         if (next == INT64_MAX && !end_announced && grace_ends - 1 < target) target = grace_ends - 1;
+        // The input watch falls due on the way and runs at its own time.
+        input_watch_run_until(target);
         if (target > machine_clock.now_ns) machine_clock.now_ns = target;
     }
     idle_poll_done();

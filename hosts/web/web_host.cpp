@@ -196,7 +196,7 @@ static void web_poll() {
         pacer_hold_to_real_time();
         if (pacer_frame_due()) present(0);
     }
-    pacer_idle(INT64_MAX);
+    pacer_idle();
     if (real_ns() - last_yield_ns > yield_every_ns) sleep_ms(0);
     pacer_poll_done();
 }

@@ -143,33 +143,49 @@ static int64_t ms_ceil(int64_t ns) {
     return ms_floor(ns + ns_per_ms - 1);
 }
 
+// The real time at which an idle wait wakes for work beside the machine's:
+// the input watch's, or the host's own; INT64_MAX for none.
+static int64_t own_work_wake_ns() {
+    int64_t wake = INT64_MAX;
+    if (machine_clock.watch_armed) wake = machine_clock.watch_due_ns + real_origin_ns;
+    if (pacer->own_work_due_ns) {
+        int64_t due = pacer->own_work_due_ns();
+        if (due < wake) wake = due;
+    }
+    return wake;
+}
+
 // Nothing changes: machine time moves on towards the next retrace (or the
-// timer's tick, the script's next event, the host's deadline) as real time
-// reaches it, unless input comes first. It stops just short of the
-// millisecond of that input (or event), so that the next poll is the first
-// at that time and takes it.
-static void idle_skip(int64_t real_deadline_ns) {
+// timer's tick, the script's next event) as real time reaches it, unless
+// input comes first. It stops just short of the millisecond of that input
+// (or event), so that the next poll is the first at that time and takes it.
+// Work beside the machine's (the input watch, the host's own) is done at its
+// own time on the way, and the step is the one it would be without it.
+static void idle_skip() {
     int64_t now = machine_clock.now_ns;
     int64_t target = live_script_skip_limit(idle_step_limit());
-    if (real_deadline_ns != INT64_MAX && real_deadline_ns - real_origin_ns < target) {
-        int64_t deadline = real_deadline_ns - real_origin_ns;
-        target = deadline > now ? deadline : now;
-    }
     while (opened) {
-        int64_t real_machine = pacer->real_ns() - real_origin_ns;
+        int64_t real = pacer->real_ns();
+        int64_t real_machine = real - real_origin_ns;
         if (input_waits()) {
             int64_t at = ms_ceil(real_machine > now ? real_machine : now + 1);
             if (at - 1 < target) target = at - 1;
             break;
         }
+        input_watch_run_until(real_machine < target ? real_machine : target);
+        if (pacer->own_work && pacer->own_work_due_ns() <= real) pacer->own_work();
         if (real_machine >= target) break;
-        pacer->wait(static_cast<int>((target - real_machine + ns_per_ms - 1) / ns_per_ms));
+        int64_t wake = target + real_origin_ns;
+        int64_t own = own_work_wake_ns();
+        if (own < wake) wake = own > real ? own : real + 1;
+        pacer->wait(static_cast<int>((wake - real + ns_per_ms - 1) / ns_per_ms));
     }
+    input_watch_run_until(target);
     if (target > now) machine_clock.now_ns = target;
 }
 
-void pacer_idle(int64_t real_deadline_ns) {
-    if (machine_idle()) idle_skip(real_deadline_ns);
+void pacer_idle() {
+    if (machine_idle()) idle_skip();
 }
 
 void pacer_poll_done() {

@@ -24,6 +24,11 @@ struct PacerHost {
     // Takes in the host's events without waiting; nullptr for a host whose
     // events come in by themselves between the polls.
     void (*take_events)();
+    // The host's own work beside the machine's, in real time: the real time
+    // it is next due (INT64_MAX for none), and doing it. An idle wait wakes
+    // for it, and machine time goes on as if it had not. nullptr for none.
+    int64_t (*own_work_due_ns)();
+    void (*own_work)();
 };
 
 // Takes the settings of a run (the measures, the script, the recording): 0,
@@ -38,13 +43,13 @@ void pacer_close();
 // script's due lines and hands over the waiting input. While the screen is
 // shown, pacer_hold_to_real_time sleeps off any lead of machine time, and
 // the host shows a frame when pacer_frame_due says so, composed by
-// pacer_compose_frame. pacer_idle moves an idle machine on to its next step,
-// or to the host's own deadline in real time (INT64_MAX for none), unless
-// input comes first; pacer_poll_done ends the poll.
+// pacer_compose_frame. pacer_idle moves an idle machine on to its next step
+// unless input comes first, waking on the way for the input watch and the
+// host's own work; pacer_poll_done ends the poll.
 void pacer_take_input();
 void pacer_hold_to_real_time();
 int pacer_frame_due();
-void pacer_idle(int64_t real_deadline_ns);
+void pacer_idle();
 void pacer_poll_done();
 
 // The frame to show, 640 x 400 of 0xAARRGGBB, counted as shown. A pointer

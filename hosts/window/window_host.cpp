@@ -38,7 +38,8 @@ static const int64_t warp_echo_ns = 100 * ns_per_ms;
 
 static SDL_Window* window;
 static uint32_t frame[screen_width * screen_height];
-static int scale = 2;
+static const int max_scale = 8;       // as ZIRED_SCALE takes
+static int scale = 2;                 // when the desktop tells nothing
 static int scale_asked;               // ZIRED_SCALE was given
 static int capture;                   // ZIRED_MOUSE_CAPTURE=1: relative motion
 static int host_dirty;                // the window needs drawing again (exposed, resized)
@@ -181,6 +182,22 @@ static void handle_event(const SDL_Event& e) {
     }
 }
 
+// The window at the largest scale at which it fits the usable area with its
+// frame, and all of it in that area, centred. Without a window manager, or
+// with one that tells no frame, the window stays as it was made.
+static void fit_window_with_frame(const SDL_Rect& usable) {
+    SDL_PumpEvents();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    if (top + left + bottom + right == 0) return;
+    int fitting = largest_fitting_scale(usable.w, usable.h, left + right, top + bottom, scale);
+    int w = screen_width * fitting, h = screen_height * fitting;
+    if (fitting != scale) SDL_SetWindowSize(window, w, h);
+    scale = fitting;
+    SDL_SetWindowPosition(window, usable.x + left + (usable.w - w - left - right) / 2,
+                          usable.y + top + (usable.h - h - top - bottom) / 2);
+}
+
 static int64_t last_pump_ns;
 
 // Takes the host's events in, at most once a millisecond of real time.
@@ -191,19 +208,6 @@ static void pump_events() {
     last_pump_ns = real;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(e);
-}
-
-// The pacer's idle wait: SDL's own, which the host's input, and a break
-// (break_wake.h), end early.
-static void wait_for_events(int ms) {
-    SDL_Event e;
-    int woken = SDL_WaitEventTimeout(&e, ms);
-    // The wait has just taken in whatever the host had.
-    last_pump_ns = real_ns();
-    if (woken) {
-        handle_event(e);
-        while (SDL_PollEvent(&e)) handle_event(e);
-    }
 }
 
 static void sleep_ns(int64_t ns) {
@@ -244,6 +248,22 @@ static void present_if_due() {
     if (host_dirty || due) present();
 }
 
+// The pacer's idle wait: SDL's own, which the host's input, and a break
+// (break_wake.h), end early.
+static void wait_for_events(int ms) {
+    SDL_Event e;
+    int woken = SDL_WaitEventTimeout(&e, ms);
+    // The wait has just taken in whatever the host had.
+    last_pump_ns = real_ns();
+    if (woken) {
+        handle_event(e);
+        while (SDL_PollEvent(&e)) handle_event(e);
+    }
+    // A window resized or uncovered is drawn again at once: an idle machine
+    // may wait for seconds before its next frame.
+    if (host_dirty && window) present();
+}
+
 static void window_poll() {
     if (session_over) return;
     pacer_take_input();
@@ -253,8 +273,7 @@ static void window_poll() {
         present_if_due();
         audio_check(real_ns());
     }
-    // The sound device is let go after a silence, at a real time.
-    pacer_idle(audio_release_due_ns());
+    pacer_idle();
     pacer_poll_done();
 }
 
@@ -337,15 +356,16 @@ static void open_window() {
         }
     }
     if (!opened) exit_without_display(SDL_GetError());
-    // Unless a scale was asked for, the default one shrinks to fit the desktop.
+    // Unless a scale was asked for, the window opens at the largest one that
+    // fits the desktop's usable area (its panels left out): first without
+    // the frame, which the window manager tells only once the window is
+    // shown, then with it.
     SDL_Rect usable;
-    if (!scale_asked && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        while (scale > 1 && (screen_width * scale > usable.w || screen_height * scale > usable.h)) {
-            scale--;
-        }
-    }
+    int fit = !scale_asked && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    if (fit) scale = largest_fitting_scale(usable.w, usable.h, 0, 0, max_scale);
     window = SDL_CreateWindow("ZireD", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
+    if (window && fit) fit_window_with_frame(usable);
 #if defined(_WIN32)
     // Windows reports a desktop even where there is none to show a window
     // on (Wine without an X server): the window is refused when it is made.
@@ -460,8 +480,14 @@ static void window_tell(const HostQuestion& notice) {
 const Host window_host = {window_poll,   window_first_wait, window_pointer_moved, window_beeper,
                           window_finish, window_ask,        window_tell};
 
-static const PacerHost window_pacing = {"window",        1,          real_ns, sleep_ns,
-                                        wait_for_events, pump_events};
+// The sound device is let go after a silence, at a real time.
+static void let_silent_audio_go() {
+    audio_check(real_ns());
+}
+
+static const PacerHost window_pacing = {
+    "window",           1, real_ns, sleep_ns, wait_for_events, pump_events, audio_release_due_ns,
+    let_silent_audio_go};
 
 // Takes the settings of a run: 0, or 2 after printing why it cannot start.
 int window_start(const Settings& settings, int argc, char** argv) {

@@ -8,12 +8,8 @@
 
 #include "hosts/window/window_icon.h"
 
-#ifndef ZIRED_WINDOW_CLASS
-#define ZIRED_WINDOW_CLASS "ZireD"
-#endif
-#ifndef ZIRED_APP_ID
-#define ZIRED_APP_ID "local.zired.ZireD"
-#endif
+// ZIRED_WINDOW_CLASS and ZIRED_APP_ID come from the build (CMakeLists.txt),
+// where whoever publishes the package names them.
 
 // SDL's X11 and Wayland drivers read these from the environment when the
 // video subsystem starts; Windows takes the program's own.

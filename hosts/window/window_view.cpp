@@ -24,6 +24,14 @@ void fit_window_view(int w, int h) {
     window_view.y = (h - screen_height * window_view.scale) / 2;
 }
 
+int largest_fitting_scale(int area_w, int area_h, int frame_w, int frame_h, int largest) {
+    int s = largest;
+    while (s > 1 && (screen_width * s + frame_w > area_w || screen_height * s + frame_h > area_h)) {
+        s--;
+    }
+    return s;
+}
+
 // A window position to the screen dot under it.
 int view_dot_x(int window_x) {
     return clamp((window_x - window_view.x) / window_view.scale, 0, screen_width - 1);

@@ -17,6 +17,10 @@ extern WindowView window_view;
 // A window of w x h pixels shows the screen at the largest whole-number
 // scale that fits (1 when none does), centred.
 void fit_window_view(int w, int h);
+// The largest whole-number scale, at most largest, at which the window and
+// its frame (frame_w x frame_h pixels around it) fit an area of the
+// desktop; 1 when none does.
+int largest_fitting_scale(int area_w, int area_h, int frame_w, int frame_h, int largest);
 // A window position to the screen dot under it, and back.
 int view_dot_x(int window_x);
 int view_dot_y(int window_y);

@@ -1,5 +1,13 @@
-# Sourced by the recovery soaks (scripts/soak-recovery and
+# Sourced by the soaks (scripts/soak, scripts/soak-recovery and
 # scripts/soak-recovery-window), after scripts/lib/jobs.sh.
+
+# The names that the lines of standard error in the file $1 say the work is
+# kept in, one a line.
+kept_name() {
+  sed -n -e 's/ (recovered from a session that ended unexpectedly at .*)$//' \
+    -e 's/ (it could not be kept beside .*)$//' \
+    -e 's|^zired: 保存していない作業を .* に残しました / the unsaved work is kept in ||p' "$1"
+}
 
 # The machine time a script takes, in ms, from the durations of its lines.
 script_ms() {

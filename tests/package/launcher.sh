@@ -84,14 +84,31 @@ for case in "${languages[@]}"; do
   grep -qx "$expected" "$work/stdout.txt" || fail "$settings $action: the summary is not '$expected'"
 done
 
-# No ~/ZireD to start in: a file of that name, a HOME that takes no folder.
-# A notify-send of the test's own keeps what it was asked to show; in the
-# second case it fails, as without a notification service, and the reason
-# is still on standard error.
+# A file the editor would read under another name is refused, with a
+# notification, and nothing is made: a name without an extension (the
+# editor would add .ptn) and one with a "\" (a folder to the editor). A
+# notify-send of the test's own keeps what it was asked to show; the one in
+# bin-failing fails, as without a notification service.
 mkdir "$work/bin" "$work/bin-failing"
 printf '#!/bin/sh\nprintf "%%s|" "$@" > "%s/notified.txt"\n' "$work" > "$work/bin/notify-send"
 printf '#!/bin/sh\necho "no notification service" >&2\nexit 1\n' > "$work/bin-failing/notify-send"
 chmod +x "$work/bin/notify-send" "$work/bin-failing/notify-send"
+mkdir "$work/other"
+for name in noext 'back\slash.ptn' 'set.d\noext'; do
+  cp "$examples/demo.ptn" "$work/other/$name"
+  rm -f "$work/notified.txt"
+  PATH=$work/bin:$PATH run save.zs 1 "$work/other/$name"
+  grep -q "^zired-desktop: $work/other/.* so ZireD would edit .*, another file: rename it" "$work/stderr.txt" ||
+    grep -q "^zired-desktop: $work/other/.*, which ZireD takes for a folder, so it would edit another file" "$work/stderr.txt" ||
+    fail "$name: standard error does not say why it is refused"
+  grep -q "^.*ZireD cannot start|$work/other/" "$work/notified.txt" || fail "$name: no notification says why"
+  [ "$(ls "$work/other")" = "$name" ] || fail "$name: the launcher left $(ls "$work/other" | tr '\n' ' ')"
+  cmp -s "$work/other/$name" "$examples/demo.ptn" || fail "$name: the file was changed"
+  rm "$work/other/$name"
+done
+
+# No ~/ZireD to start in: a file of that name, a HOME that takes no folder
+# (where the notification fails, and the reason is still on standard error).
 export HOME=$work/home-file
 mkdir "$HOME" && echo mine > "$HOME/ZireD"
 PATH=$work/bin:$PATH run look.zs 1

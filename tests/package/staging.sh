@@ -15,7 +15,9 @@ fail() { echo "$1"; exit 1; }
 DESTDIR=$work/root cmake --install "$BUILD" --prefix /usr > "$work/install.txt" ||
   { cat "$work/install.txt"; fail "the install failed"; }
 (cd "$work/root" && find . -type f -o -type l | sed 's|^\./||' | sort) > "$work/files.txt"
-diff -u "$HERE/installed_files.txt" "$work/files.txt" || fail "the installed files differ from the list"
+app_id=$(sed -n 's/^ZIRED_APP_ID:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
+diff -u <(sed "s/@APP_ID@/$app_id/" "$HERE/installed_files.txt") "$work/files.txt" ||
+  fail "the installed files differ from the list"
 usr=$work/root/usr
 
 # A session with the installed editor on a copy of the installed examples.
@@ -61,5 +63,7 @@ if command -v update-mime-database > /dev/null; then
   XDG_DATA_DIRS=$work XDG_DATA_HOME=$work update-mime-database "$work/mime" 2>&1 | grep . &&
     fail "update-mime-database complained"
   grep -q "application/x-zired-pattern" "$work/mime/globs2" || fail "the .ptn type is not registered"
+  # By name only: a pattern set in a file of another name is not the editor's.
+  grep -q "application/x-zired-pattern" "$work/mime/magic" && fail "the .ptn type is matched by content"
 fi
 exit 0

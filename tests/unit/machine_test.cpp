@@ -444,32 +444,44 @@ TEST_F(Time, ABreakDuringTheHandlerEndsTheProgram) {
 }
 
 int watches;
+int64_t watched_at[4];
 
 // The input watch: the first input arms it, later input leaves its time as
-// it is, its handler runs once when due, and unarmed it never shortens an
-// idle step (no timer wakes an idle machine for it).
+// it is, its handler runs once when due, and it is work beside the
+// machine's: armed or not, it never shortens an idle step. A step that
+// passes its time runs it at that time.
 TEST_F(Time, TheInputWatchRunsOnceADelayAfterTheFirstInput) {
     watches = 0;
     int64_t free_step = idle_step_limit() - machine_clock.now_ns;
-    input_watch_set([] { watches++; }, 100);
-    EXPECT_EQ(idle_step_limit() - machine_clock.now_ns, free_step);
+    input_watch_set(
+        [] {
+            watched_at[watches++] = machine_clock.watch_ran_ns;
+            if (watches == 2) input_watch_arm();
+        },
+        100);
     int64_t armed_at = machine_clock.now_ns;
     input_key(0x1C0D);
-    EXPECT_EQ(idle_step_limit(), armed_at + 100 * ms_ns);
+    EXPECT_EQ(idle_step_limit() - machine_clock.now_ns, free_step);
     run_machine_until(armed_at + 50 * ms_ns);
     input_button(0, 1);
     run_machine_until(armed_at + 99 * ms_ns);
     EXPECT_EQ(watches, 0);
     run_machine_until(armed_at + 101 * ms_ns);
     EXPECT_EQ(watches, 1);
-    // Armed again by the program itself.
+    // Armed again by the program itself, and passed over by an idle step:
+    // it runs at its own time, and so does the watch it arms as it runs.
     input_watch_arm();
-    run_machine_until(machine_clock.now_ns + 100 * ms_ns);
-    EXPECT_EQ(watches, 2);
+    int64_t due = machine_clock.now_ns + 100 * ms_ns;
+    int64_t before = machine_clock.now_ns;
+    input_watch_run_until(due + 150 * ms_ns);
+    EXPECT_EQ(machine_clock.now_ns, before);
+    ASSERT_EQ(watches, 3);
+    EXPECT_EQ(watched_at[1], due);
+    EXPECT_EQ(watched_at[2], due + 100 * ms_ns);
     input_watch_set(nullptr, 0);
     input_key(0x1C0D);
     run_machine_until(machine_clock.now_ns + 200 * ms_ns);
-    EXPECT_EQ(watches, 2);
+    EXPECT_EQ(watches, 3);
 }
 
 using KitBoxes = MachineTest;

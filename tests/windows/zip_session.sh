@@ -7,12 +7,15 @@
 # paints, saves vodad.ptn with its backup and leaves; ptntool then reads the
 # result.
 #
-#   zip_session.sh ZIP
+#   zip_session.sh ZIP GLYPH_TABLE
+#
+# GLYPH_TABLE is the glyph table as the cross build generated it.
 #
 # The programs run through ZIRED_EMULATOR (Wine).
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 zip=$1
+glyph_table=$2
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zired-zip.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 fail() {
@@ -43,6 +46,20 @@ for exe in zired.exe zired-english.exe ptntool.exe; do
   done
 done
 bash "$HERE/hardened.sh" zired.exe zired-english.exe ptntool.exe || fail "the programs are not hardened"
+# README.txt names the version that the programs say they are.
+version=$("$ZIRED_EMULATOR" ./ptntool.exe --version | tr -d '\r' | sed -n 's/^ptntool (zired) //p')
+[ -n "$version" ] || fail "ptntool.exe --version names no version"
+grep -qx "Version $version.$(printf '\r')" README.txt || fail "README.txt does not name the version $version"
+"$ZIRED_EMULATOR" ./zired.exe --version | grep -q "^zired $version" || fail "zired.exe is not version $version"
+# Each program's licence, in README.txt and its --version, is that of what
+# it holds: GPL-2.0-or-later with the glyph table, MIT without.
+while read -r exe holds; do
+  spdx=MIT
+  [ "$holds" = yes ] && spdx=GPL-2.0-or-later
+  grep -q "^- $exe: $spdx[ ,.;]" README.txt || fail "README.txt does not give $exe as $spdx"
+  said=$("$ZIRED_EMULATOR" "./$exe" --version 2>&1)
+  grep -q "^Licence: $spdx" <<< "$said" || fail "$exe --version does not say $spdx: $said"
+done < <(python3 "$HERE/../package/holds_glyphs.py" "$glyph_table" zired.exe ptntool.exe)
 # The list of what the folder holds: a line "  NAME  what it is" for each
 # file, and one for the licences' folder, each of whose files is named as
 # licences\NAME.
