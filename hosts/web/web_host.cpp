@@ -35,7 +35,7 @@ void recovery_write_now();
 static const int64_t yield_every_ns = 25 * ns_per_ms;
 
 static int opened;   // the program has waited for the user: the canvas shows it
-static int closing;  // the page goes away: polls no longer wait
+static int closing;  // the page goes away: the program sleeps for good
 static int64_t last_yield_ns;
 static uint32_t frame[screen_width * screen_height];
 static uint32_t frame_shown[screen_width * screen_height];
@@ -50,10 +50,13 @@ EM_JS(int, web_page_present, (), {
 // clang-format on
 
 // Sleeps for ms; input from the page ends the sleep early. web_resume is in
-// page_pre.js.
+// page_pre.js. Once the page has gone (zired_closing), no sleep ends: a page
+// that is closed may live on in a process the browser keeps, where a program
+// that ran on would spin for as long as the browser runs.
 // clang-format off
 EM_JS(void, web_wait, (int ms), {
     Asyncify.handleSleep(function(wake_up) {
+        if (Module['zired_closing']) return;
         var done = false;
         var timer;
         var wake = function() {
@@ -73,6 +76,7 @@ EM_JS(void, web_wait, (int ms), {
 // clang-format off
 EM_JS(void, web_sleep, (int ms), {
     Asyncify.handleSleep(function(wake_up) {
+        if (Module['zired_closing']) return;
         if (ms > 0) {
             setTimeout(function() { web_resume(wake_up); }, ms);
             return;
@@ -189,7 +193,9 @@ static void show_title() {
 }
 
 static void web_poll() {
-    if (closing) return;
+    // The page has gone: its unsaved work is written, and the program stops
+    // here for good, costing nothing.
+    if (closing) web_sleep(0);
     pacer_take_input();
     if (opened) {
         if (shown_file.changes != title_changes) show_title();
@@ -240,7 +246,8 @@ const Host page_host = {web_poll, web_first_wait, web_pointer_moved, web_beeper_
 
 // The user leaves the page while the program runs. The program is asleep in
 // one of its polls, where its state is whole, as when a break's handler runs
-// at a poll; there is no next poll, so the copy is written now.
+// at a poll; there is no next poll, so the copy is written now. The page has
+// set zired_closing first, so that the program never wakes again.
 extern "C" EMSCRIPTEN_KEEPALIVE void web_page_closing() {
     if (closing) return;
     closing = 1;

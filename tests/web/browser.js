@@ -11,8 +11,9 @@ const puppeteer = require('puppeteer-core');
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm' };
 
-// Serves the files of dir on a free port of 127.0.0.1; resolves to the server.
-function serve(dir) {
+// Serves the files of dir on a free port of 127.0.0.1 (or another address
+// of the loopback, a site of its own for the browser); resolves to the server.
+function serve(dir, host = '127.0.0.1') {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(req.url.split('?')[0]);
     const file = path.join(dir, path.normalize(name === '/' ? '/index.html' : name));
@@ -24,7 +25,7 @@ function serve(dir) {
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(res);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(0, host, () => resolve(server)));
 }
 
 // scripts/serve-web on a free port; resolves to { port, log(), stop() },

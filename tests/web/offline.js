@@ -88,5 +88,50 @@ module.exports = (t) => {
     }
   };
 
+  // A new build taken while the program runs, and the user stays on the
+  // page when leaving asks: the page goes on with the files of its own
+  // build (its stylesheet, the examples), never the new build's, and the
+  // old build's set goes once no page of it is open.
+  tests.stay_on_old_build = async () => {
+    const file = (name) => path.join(t.served(), name);
+    const kept = { 'page.css': fs.readFileSync(file('page.css')), 'sw.js': fs.readFileSync(file('sw.js')) };
+    let page = await t.openPage('manual');
+    try {
+      await t.waitFor(page, () => navigator.serviceWorker.controller !== null, 'the service worker', 20000);
+      const css = Buffer.concat([kept['page.css'], Buffer.from('\n/* the newer build */\n')]);
+      const hash = (b) => crypto.createHash('sha256').update(b).digest('hex');
+      fs.writeFileSync(file('page.css'), css);
+      fs.writeFileSync(file('sw.js'), kept['sw.js'].toString()
+        .replace(hash(kept['page.css']), hash(css)).replace(/"version": "(\w+)"/, '"version": "$1newer"'));
+      const style = () => fetch('page.css').then((r) => r.text()).then((s) => s.includes('the newer build'));
+      await page.reload();
+      await page.evaluate(() => window.zired.ready);
+      await t.waitFor(page, () => !document.getElementById('update').hidden, 'the offer of the new build', 20000);
+      await t.setFolder(page, { 'wait.zs': Buffer.from('wait 60000\n') });
+      await page.evaluate(() => { window.zired.start([], { ZIRED_SCRIPT: 'wait.zs' }); });
+      await t.waitFor(page, () => window.zired.running(), 'the run');
+      let asked = 0;
+      page.on('dialog', (d) => { asked++; d.dismiss(); });
+      await page.click('#update-now');
+      for (let i = 0; i < 250 && !asked; i++) await t.sleep(20);
+      if (!asked) throw new Error('taking the new build did not ask before leaving');
+      await t.sleep(500);
+      if (await page.evaluate(style)) throw new Error('the page that stayed was given the new build\'s page.css');
+      const example = await page.evaluate(() => fetch('examples/list.txt').then((r) => r.ok));
+      if (!example) throw new Error('the page that stayed cannot fetch the examples');
+      const sets = await page.evaluate(() => caches.keys());
+      if (sets.length !== 2) throw new Error('while the old page is open the browser keeps ' + sets.join(', '));
+      await page.close({ runBeforeUnload: false });
+      page = await t.openPage('manual');
+      if (!(await page.evaluate(style))) throw new Error('a new page was not given the new build');
+      await t.sleep(2100);
+      await page.evaluate(() => fetch('page.css'));
+      await t.waitFor(page, () => caches.keys().then((k) => k.length === 1 && /newer$/.test(k[0])),
+        'the old build\'s set to go', 5000);
+    } finally {
+      for (const [name, bytes] of Object.entries(kept)) fs.writeFileSync(file(name), bytes);
+    }
+  };
+
   return tests;
 };

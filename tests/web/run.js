@@ -176,7 +176,7 @@ async function key(page, name, ms = 60) {
 
 async function startRun(page, args, env) {
   await page.evaluate((args, env) => { window.run = window.zired.start(args, env); }, args, env);
-  await waitFor(page, () => /click the screen/.test(document.getElementById('state').textContent),
+  await waitFor(page, () => document.getElementById('state').dataset.state === 'opened',
     'the program to wait for the user');
   await page.focus('#keyboard');
 }
@@ -648,9 +648,9 @@ tests.kept_in_local_storage = async () => {
 
 // The tests of the page by touch and pen, offline and on every viewport
 // share the helpers above.
-const shared = { root, served: () => served, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
+const shared = { root, served: () => served, browser: () => browser, base: () => base, serve, sleep, waitFor, openPage, setFolder, pageFiles, startRun,
   runEnded, nativeRun, filesOf };
-for (const more of ['./touch', './offline', './viewports', './serve_web']) Object.assign(tests, require(more)(shared));
+for (const more of ['./touch', './offline', './viewports', './serve_web', './closing', './page_text', './storage', './kept_work']) Object.assign(tests, require(more)(shared));
 
 async function main() {
   const chosen = process.argv.slice(2);
@@ -669,7 +669,9 @@ async function main() {
       'lock_end_is_escape', 'click_that_takes_the_mouse', 'refused_lock', 'save_outside_the_folder',
       'replacing_asks', 'language', 'touch_phone', 'touch_tablet', 'pen_phone', 'pen_tablet', 'trackpad',
       'viewports', 'start_errors', 'installable', 'offline', 'new_build', 'serve_web',
-      'crashed_tab_is_recovered', 'hidden_tab_is_recovered', 'kept_in_local_storage'];
+      'crashed_tab_is_recovered', 'hidden_tab_is_recovered', 'kept_in_local_storage', 'closed_tab_sleeps',
+      'sideways', 'first_touch', 'keyboard_on_stroke', 'upload_names', 'setting_errors', 'page_languages', 'stay_on_old_build',
+      'storage_cleared', 'storage_blocked', 'kept_work', 'told_once'];
     for (const name of order) {
       if (chosen.length && !chosen.includes(name)) continue;
       const started = Date.now();

@@ -170,7 +170,7 @@ module.exports = (t) => {
     const original = fs.readFileSync(path.join(t.root, 'examples/vodad.ptn'));
     await t.setFolder(page, { 'vodad.ptn': original });
     await page.evaluate((a) => { window.run = window.zired.start(a, {}); }, args);
-    await waitFor(page, () => /click the screen/.test(document.getElementById('state').textContent),
+    await waitFor(page, () => document.getElementById('state').dataset.state === 'opened',
       'the program to wait for the user');
     if (!(await page.evaluate(() => document.body.classList.contains('keys')))) {
       throw new Error('the keys on the screen do not show for a touch screen');
@@ -293,6 +293,74 @@ module.exports = (t) => {
       // The mode goes with the test, however it ends: the next tests' fingers touch directly.
       await page.evaluate(() => localStorage.removeItem('zired-trackpad')).catch(() => {});
     }
+  };
+
+  // A touch laptop, whose pointer is fine: the keys are hidden at load, and
+  // the first touch shows them, but only once it is over, so that the touch
+  // lands on the dot under the finger.
+  tests.first_touch = async () => {
+    const page = await t.browser().newPage();
+    try {
+      // A touch screen with a fine pointer, as a laptop's: the browser's
+      // emulation of touch makes the pointer coarse, which the page is told
+      // it is not.
+      await page.evaluateOnNewDocument(() => {
+        const original = window.matchMedia;
+        window.matchMedia = (query) => (/pointer: *coarse/.test(query) ? { matches: false } : original.call(window, query));
+        localStorage.removeItem('zired-keys');
+      });
+      await page.setViewport({ width: 1280, height: 720, hasTouch: true });
+      await page.goto(t.base() + '/index.html?manual');
+      await page.evaluate(() => window.zired.ready);
+      const original = fs.readFileSync(path.join(t.root, 'examples/vodad.ptn'));
+      await t.setFolder(page, { 'vodad.ptn': original });
+      await t.startRun(page, [], {});
+      if (await page.evaluate(() => document.body.classList.contains('keys'))) {
+        throw new Error('the keys show at load on a screen whose pointer is fine');
+      }
+      const cdp = await page.createCDPSession();
+      const finger = new Finger(page, cdp, await placeOf(page));
+      await page.keyboard.press('Enter');
+      await sleep(1500);
+      // Cell (16, 16) of the canvas.
+      await finger.tap(197, 185);
+      await sleep(200);
+      if (!(await page.evaluate(() => document.body.classList.contains('keys')))) {
+        throw new Error('the first touch did not show the keys');
+      }
+      await pointerIs(page, 197, 185, 'after the first touch');
+    } finally {
+      await page.evaluate(() => localStorage.removeItem('zired-keys')).catch(() => {});
+      await page.close({ runBeforeUnload: false });
+    }
+  };
+
+  // The device's keyboard comes up from its button, and a stroke after it
+  // brings up none; a touch while the program waits for a file name does.
+  tests.keyboard_on_stroke = async () => {
+    const page = await t.openPage('manual', tablet);
+    await t.setFolder(page, { 'vodad.ptn': fs.readFileSync(path.join(t.root, 'examples/vodad.ptn')) });
+    await t.startRun(page, [], {});
+    const cdp = await page.createCDPSession();
+    const later = new Finger(page, cdp, await placeOf(page));
+    await key(later, 'Enter');
+    await sleep(1500);
+    const mode = () => page.evaluate(() => [document.activeElement.id, document.activeElement.inputMode,
+      document.getElementById('typing').getAttribute('aria-pressed')].join());
+    await later.button('#typing');
+    await sleep(100);
+    if ((await mode()) !== 'keyboard,text,true') throw new Error('the keyboard button left ' + await mode());
+    await later.stroke(100, 100, 140, 100);
+    await sleep(200);
+    if ((await mode()) !== 'keyboard,none,false') throw new Error('after a stroke the field is ' + await mode());
+    // Tool 14 by the left button asks for a name: a touch then brings the
+    // keyboard up.
+    await later.tap(580, 215);
+    await sleep(600);
+    await later.touchAt(later.place(300, 300), 60);
+    await sleep(100);
+    if ((await mode()) !== 'keyboard,text,true') throw new Error('while a name is asked the field is ' + await mode());
+    await page.close({ runBeforeUnload: false });
   };
 
   return tests;

@@ -79,5 +79,45 @@ module.exports = (t) => {
     if (!(await page.$eval('#message', (m) => m.hidden))) throw new Error('the message stays over a run that started');
   };
 
+  // A phone on its side, once the run has started and whatever the status
+  // says: the screen and its keys lie inside the viewport, a dot has a
+  // device pixel or more, and the command line and the buttons wait in the
+  // menu, one tap away, as the folder is.
+  tests.sideways = async () => {
+    for (const [width, height, deviceScaleFactor] of [[915, 412, 2.625], [640, 360, 3], [568, 320, 2]]) {
+      const what = `${width}x${height} at ${deviceScaleFactor}`;
+      const page = await t.openPage('manual', { width, height, deviceScaleFactor, isMobile: true, hasTouch: true });
+      await t.startRun(page, [], {});
+      await page.evaluate(() => {
+        document.getElementById('state').textContent = 'a status that says a great deal more than fits '.repeat(6);
+        document.getElementById('update').hidden = false;
+      });
+      await sleep(300);
+      const got = await page.evaluate(() => {
+        const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+        return { canvas: box('canvas'), keys: box('keys'), words: box('words'), ratio: devicePixelRatio,
+          scrolled: window.scrollY };
+      });
+      for (const name of ['canvas', 'keys']) {
+        const [l, top, r, b] = got[name];
+        if (l < 0 || top < 0 || r > width + 0.01 || b > height + 0.01 || r - l < 1) {
+          throw new Error(`${what}: the ${name} lie at ${got[name].map(Math.round)}, not inside the viewport`);
+        }
+      }
+      const dot = (got.canvas[2] - got.canvas[0]) * got.ratio / 640;
+      if (dot < 1) throw new Error(`${what}: a dot is ${dot.toFixed(2)} device pixels`);
+      if (got.words[2] - got.words[0] > 0) throw new Error(`${what}: the command line stands above the screen`);
+      await page.click('#menu');
+      const shown = await page.$eval('#words', (w) => w.getBoundingClientRect().width > 0);
+      if (!shown) throw new Error(`${what}: the menu does not show the command line`);
+      await page.click('#menu');
+      await page.click('#to-folder');
+      await sleep(800);
+      const folder = await page.$eval('#folder', (f) => f.getBoundingClientRect().top);
+      if (folder < 0 || folder > height / 2) throw new Error(`${what}: the folder button left the folder at ${folder}`);
+      await page.close({ runBeforeUnload: false });
+    }
+  };
+
   return tests;
 };

@@ -19,6 +19,7 @@ const lockPrefix = 'zired-recovery/';
 const placeOf = (name) => name.replace(/\.(ptn|lock)$/, '');
 
 let run = null;        // the running instance: {module, fs, done, status}
+let closed = false;    // the page has gone: no run starts, none wakes
 let compiled = null;   // the program's compiled code, kept for every run
 let canvas = null;
 let print = () => {};
@@ -61,7 +62,7 @@ export function load(name) {
   });
 }
 
-export const running = () => run !== null;
+export const running = () => run !== null && !closed;
 const live = () => run && run.module && run.status === null;
 
 // The places of the recovery store that running pages hold.
@@ -84,12 +85,23 @@ function holdPlaces(thisRun) {
   }
 }
 
+// The name in the folder of a path the program wrote (vodad.sav,
+// /work/vodad.sav), or null for a path outside it.
+export function folderName(path) {
+  const name = path.startsWith(workDir + '/') ? path.slice(workDir.length + 1) : path;
+  return folder.fileName(name);
+}
+
+// A save's temporary file, which the host's file layer names so
+// (ZIRED-XXXXXX.$$$) and renames or removes before it is done with it.
+const isTemporary = (name) => /^ZIRED-[0-9A-Z]{6}\.\$\$\$$/.test(name);
+
 // The plain files of a folder of the program's whose names pass keep, name
 // -> bytes.
 function filesIn(fs, dir, keep) {
   const copy = new Map();
   for (const name of fs.readdir(dir)) {
-    if (!keep(name) || !fs.isFile(fs.stat(dir + '/' + name).mode)) continue;
+    if (!keep(name) || isTemporary(name) || !fs.isFile(fs.stat(dir + '/' + name).mode)) continue;
     copy.set(name, fs.readFile(dir + '/' + name));
   }
   return copy;
@@ -107,17 +119,29 @@ function takeRecovery(thisRun) {
   return folder.takeRecovery(copy, thisRun.ownRecovery);
 }
 
-// What the program changed in its copy of the folder, into the folder.
+// What the program changed in its copy of the folder, into the folder; a
+// promise, kept when the folder and the recovery store have it.
 let taking = false;
 export function takeFiles() {
-  if (!run || !run.fs) return;
+  if (!run || !run.fs) return Promise.resolve();
   taking = true;
   try {
     run.recoveryStored = takeRecovery(run);
-    folder.takeFromProgram(filesIn(run.fs, workDir, () => true));
+    return Promise.all([run.recoveryStored, folder.takeFromProgram(filesIn(run.fs, workDir, () => true))]);
   } finally {
     taking = false;
   }
+}
+
+// The program's folders are kept by the page: a file there is on disk once
+// the page has stored it, and the program's fsync waits for that (the
+// runtime's fsync asks the folder's type for syncfs; sync_library.js).
+function keptFolder(fs) {
+  return { ...fs.filesystems.MEMFS,
+    syncfs: (mount, populate, done) => {
+      takeFiles().then(() => folder.flush()).then(() => done(null), (e) => done(e));
+    },
+    syncNow: () => folder.flushNow() };
 }
 
 let takeScheduled = false;
@@ -149,6 +173,7 @@ function watchFiles(fs, thisRun) {
 // status.
 export function start(args, vars) {
   if (run) throw new Error('the program is running');
+  if (closed) return new Promise(() => {});
   let finished;
   const done = new Promise((resolve) => { finished = resolve; });
   const thisRun = { fs: null, module: null, done, status: null, opened: false, lines: [],
@@ -190,8 +215,12 @@ export function start(args, vars) {
     preRun: [(m) => {
       thisRun.fs = m.FS;
       thisRun.module = m;
+      const kept = keptFolder(m.FS);
       m.FS.mkdir(workDir);
+      m.FS.mount(kept, {}, workDir);
       for (const [name, bytes] of folder.entries()) m.FS.writeFile(workDir + '/' + name, bytes);
+      m.FS.mkdirTree(stateDir);
+      m.FS.mount(kept, {}, stateDir);
       m.FS.mkdirTree(recoveryDir, 0o700);
       for (const [name, bytes] of thisRun.recovery) {
         if (!thisRun.othersHold.has(placeOf(name))) {
@@ -219,11 +248,12 @@ export function start(args, vars) {
     zired_opened: () => { thisRun.opened = true; thisRun.lines = []; tell('opened'); },
     zired_press_shown: pressShown,
   };
+  thisRun.config = module;
   // The store as it is now, and the places other tabs hold, before the run.
   Promise.all([folder.recoveryFiles(), heldPlaces()]).then(([recovery, othersHold]) => {
     thisRun.recovery = recovery;
     thisRun.othersHold = othersHold;
-    return createZired(module);
+    return closed ? null : createZired(module);
   }).catch((e) => { say('zired: ' + e); end(-1); });
   return done;
 }
@@ -296,9 +326,15 @@ function tellAndTake(name) {
   takeFiles();
 }
 
-// The page goes away while the program runs: it keeps its unsaved work now,
-// and what it has written goes into the folder.
-export const pageClosing = () => tellAndTake('web_page_closing');
+// The page goes away: a program that runs keeps its unsaved work now, and
+// what it has written goes into the folder. Then it sleeps for good, at
+// whatever step of its start it is, and no run starts any more: a closed
+// page can live on in a process the browser keeps for the site.
+export function pageClosing() {
+  closed = true;
+  if (run && run.config) run.config.zired_closing = true;
+  tellAndTake('web_page_closing');
+}
 
 // The page is hidden: the recovery copy is written and stored at once.
 export const pageHidden = () => tellAndTake('web_page_hidden');

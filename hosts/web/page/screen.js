@@ -40,8 +40,11 @@ export function attach(screenCanvas, screenBox, stageBox, keyboardField, message
   keyboard = keyboardField;
   message = messageBox;
   // Any change of the box: the window, a turn of the device, the keys shown
-  // or hidden, full screen, the header wrapping.
-  new ResizeObserver(fitCanvas).observe(screen);
+  // or hidden, full screen; and of what stands above it (the header taking
+  // another line), which moves the box without changing it.
+  const observer = new ResizeObserver(fitCanvas);
+  observer.observe(screen);
+  observer.observe(document.querySelector('header'));
   window.addEventListener('resize', fitCanvas);
   fitCanvas();
 }

@@ -59,9 +59,13 @@ function showKeys(shown, remember) {
 
 // The device's keyboard: the hidden field takes text from it while asked
 // to; otherwise a touch on the screen brings up none.
-function setTyping(button, on) {
+function setMode(button, on) {
   button.setAttribute('aria-pressed', String(on));
   keyboard.setAttribute('inputmode', on ? 'text' : 'none');
+}
+
+function setTyping(button, on) {
+  setMode(button, on);
   // A field that has the focus takes its new mode at its next focus.
   keyboard.blur();
   keyboard.focus({ preventScroll: true });
@@ -115,8 +119,20 @@ export function attach(keyboardField, screenCanvas, composingText) {
   trackpad.addEventListener('pointerdown', (e) => e.preventDefault());
   trackpad.addEventListener('click', () => touch.setTrackpad(!touch.trackpadOn()));
   touch.on((what) => {
-    if (what === 'mode') showMode();
-    else if (chosen === null && !document.body.classList.contains('keys')) showKeys(true, false);
+    if (what === 'mode') {
+      showMode();
+    } else if (what === 'down') {
+      // A stroke brings up no keyboard: the device's keyboard is up while
+      // the program waits for typed text (its text cursor shows), and
+      // otherwise only from its button until the next touch of the screen.
+      const wanted = program.textCursor() !== null;
+      if (wanted !== (keyboard.getAttribute('inputmode') === 'text')) {
+        setMode(typing, wanted);
+        keyboard.blur();
+      }
+    } else if (chosen === null && !document.body.classList.contains('keys')) {
+      showKeys(true, false);
+    }
   });
   showMode();
 

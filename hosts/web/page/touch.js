@@ -60,7 +60,7 @@ function feed() {
     queue.shift();
     if (item.button) {
       program.sendButton(item.button, item.down);
-      if (item.button === 'left' && item.down) notePress(item.time);
+      if (item.button === 'left' && item.down) notePress(item.time, item.kind, item.downAt);
     } else {
       program.sendMoveTo(item.x, item.y);
     }
@@ -76,10 +76,12 @@ function sendMove(x, y, way = false) {
   feed();
 }
 
-function button(name, down, time) {
+// time: when the event that makes the change came; kind and downAt, for the
+// measures: 'tap' or 'stroke', and when its touch went down.
+function button(name, down, time, kind = 'tap', downAt = time) {
   if (buttons[name] === down) return;
   buttons[name] = down;
-  queue.push({ button: name, down, time });
+  queue.push({ button: name, down, time, kind, downAt });
   feed();
 }
 
@@ -101,9 +103,9 @@ function finishClick() {
   button('right', false);
 }
 
-function click(name, time) {
+function click(name, time, downAt = time) {
   finishClick();
-  button(name, true, time);
+  button(name, true, time, 'tap', downAt);
   releaseTimer = setTimeout(() => { releaseTimer = 0; button(name, false); }, clickMs);
 }
 
@@ -151,7 +153,7 @@ function rested(g) {
 function startStroke(e) {
   const [x0, y0] = lastDot;
   const [x1, y1] = dotAt(e);
-  button('left', true, e.timeStamp);
+  button('left', true, e.timeStamp, 'stroke', gesture.at);
   const steps = Math.ceil(Math.max(Math.abs(x1 - x0), Math.abs(y1 - y0)) / wayDots);
   for (let i = 1; i <= steps; i++) {
     sendMove(Math.round(x0 + (x1 - x0) * i / steps), Math.round(y0 + (y1 - y0) * i / steps), true);
@@ -188,7 +190,7 @@ function fingerUp(e, cancelled) {
   if (!fingers.delete(e.pointerId) || !gesture) return;
   const g = gesture;
   if (g.kind === 'pending') {
-    if (!cancelled) click('left', e.timeStamp);
+    if (!cancelled) click('left', e.timeStamp, g.at);
     g.kind = 'ignored';
   } else if (g.kind === 'left' && e.pointerId === g.id) {
     button('left', false);
@@ -218,8 +220,8 @@ function down(e) {
   if (e.pointerType === 'mouse') return;
   e.preventDefault();
   startAudio();
+  for (const l of listeners) l('down');
   keyboard.focus({ preventScroll: true });
-  for (const l of listeners) l('touch');
   // The stroke stays the screen's when it leaves it; a pointer the browser
   // did not make has nothing to capture.
   try { box.setPointerCapture(e.pointerId); } catch (err) { /* not a live pointer */ }
@@ -247,6 +249,10 @@ function up(e, cancelled) {
   } else {
     penButtons(e);
   }
+  // What a touch changes on the page around the screen (the keys shown)
+  // waits until the touch is over, so that the screen never moves under a
+  // finger or a pen that is down.
+  if (!gesture && !(e.pointerType === 'pen' && e.buttons)) for (const l of listeners) l('touch');
 }
 
 export const trackpadOn = () => trackpad;
@@ -258,8 +264,9 @@ export function setTrackpad(on) {
   for (const l of listeners) l('mode');
 }
 
-// listener('touch') at each touch of a finger or a pen, listener('mode') when
-// the trackpad mode changes.
+// listener('down') as a finger or a pen comes down, before the page's field
+// takes the focus; listener('touch') when a touch is over; listener('mode')
+// when the trackpad mode changes.
 export function on(listener) {
   listeners.push(listener);
 }
@@ -273,6 +280,12 @@ export function attach(screenCanvas, screenBox, keyboardField) {
   try { trackpad = localStorage.getItem(modeKey) === '1'; } catch (err) { /* no storage */ }
   box.addEventListener('pointerdown', down);
   box.addEventListener('pointermove', move);
+  // The browser holds a finger's moves back to its next frame; its raw
+  // update comes at once, so that a stroke starts the moment the finger
+  // leaves the place it touched.
+  box.addEventListener('pointerrawupdate', (e) => {
+    if (e.pointerType === 'touch' && gesture && gesture.kind === 'pending') fingerMove(e);
+  });
   box.addEventListener('pointerup', (e) => up(e, false));
   box.addEventListener('pointercancel', (e) => up(e, true));
   // A long press is the right button, never the browser's menu.
