@@ -101,7 +101,8 @@ enum TextId {
     error_backup_not_written,  // %1: the file, %2: the backup, %3: why
     error_previous_kept,       // %1: the file, %2: the backup, %3: why, %4: where it is kept
     error_nothing_kept,        // %1: the file, %2: the backup, %3: why, %4: why no safety copy
-    error_recovery_refused,          // %1: the recovery folder
+    error_recovery_not_kept,   // %1: the state folder, %2: why
+    error_copy_set_aside,      // %1: where the copy now lies
     // The start's question of kept work, in the desktop's dialog, and the
     // dialog's notices of what standard error says.
     kept_title,

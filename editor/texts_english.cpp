@@ -153,9 +153,9 @@ static const TextRow english_rows[] = {
     {error_nothing_kept,
      "zired: no backup of %1 could be kept as %2 (%3), nor a safety copy in the recovery folder "
      "(%4); it is written in place without either\n"},
-    {error_recovery_refused,
-     "zired: no recovery copy of the unsaved work can be kept in %1: a crash would lose it, so "
-     "save it\n"},
+    {error_recovery_not_kept,
+     "zired: no recovery copy can be kept in %1 (%2): a crash would now lose the unsaved work\n"},
+    {error_copy_set_aside, "zired: a recovery copy that could not be read was moved aside to %1\n"},
 
     {kept_title, "Unsaved work"},
     {kept_one,

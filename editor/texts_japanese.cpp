@@ -160,9 +160,12 @@ static const TextRow japanese_rows[] = {
      "zired: %1 のバックアップも安全のための控えも残せないまま上書きします / no backup of %1 could "
      "be kept as %2 (%3), nor a safety copy in the recovery folder (%4); it is written in place "
      "without either\n"},
-    {error_recovery_refused,
-     "zired: 回復用の写しを %1 に残せません / no recovery copy of the unsaved work can be kept "
-     "in %1: a crash would lose it, so save it\n"},
+    {error_recovery_not_kept,
+     "zired: 作業の控えを %1 に残せません。いま異常終了すると作業が失われます / no recovery "
+     "copy can be kept in %1 (%2): a crash would now lose the unsaved work\n"},
+    {error_copy_set_aside,
+     "zired: 読めない作業の控えを %1 に移しました / a recovery copy that could not be read was "
+     "moved aside to %1\n"},
 
     {kept_title, "保存していない作業"},
     {kept_one,

@@ -55,7 +55,9 @@ int break_copy_name(const char* base, int number, char* out, int size) {
 }
 
 // The first free name of base's break copies, written with the text: a
-// write_whole_file outcome, with the name in name.
+// write_whole_file outcome, with the name in name. A copy is never readable
+// by more users than the save file, and by this user alone when there is
+// none (a new file, or one gone since its work was kept).
 static int write_new_copy(const char* base, const char* text, int length, char* name) {
     int written = dos_write_cannot_create;
     for (int number = 0; number < break_name_count; number++) {
@@ -63,9 +65,22 @@ static int write_new_copy(const char* base, const char* text, int length, char* 
             errno = ENAMETOOLONG;
             return dos_write_cannot_create;
         }
-        // As private as the save file, when there is one.
-        written = write_whole_file(name, text, length, dos_new_file, save_path);
+        written = write_whole_file(name, text, length, dos_new_file | dos_private, save_path);
         if (written != dos_write_exists) return written;
+    }
+    return written;
+}
+
+// The same names in the recovery folder, for work that can be kept nowhere
+// else.
+static int write_new_copy_in_store(const char* text, int length, char* name) {
+    int written = dos_write_cannot_create;
+    for (int number = 0; number < break_name_count; number++) {
+        char plain[16];
+        snprintf(plain, sizeof plain, "zired.");
+        break_extension(number, plain + strlen(plain));
+        written = dos_recovery_new_file(plain, text, length, name, dos_path_bytes);
+        if (written != dos_write_exists) return written == 1 ? file_written : written;
     }
     return written;
 }
@@ -86,12 +101,7 @@ int keep_break_copy(const char* text, int length, const char* recovered_when, co
     char why[128];
     snprintf(why, sizeof why, "%s", why_not(written, beside_device));
     if (!beside) written = write_new_copy("zired", text, length, name);
-    char folder[dos_path_bytes];
-    if (written != file_written && !stays_in &&
-        dos_recovery_folder(folder, static_cast<int>(sizeof folder) - 8)) {
-        strcat(folder, "/zired");
-        written = write_new_copy(folder, text, length, name);
-    }
+    if (written != file_written && !stays_in) written = write_new_copy_in_store(text, length, name);
     if (written == file_written) {
         if (kept_in) snprintf(kept_in, dos_path_bytes, "%s", name);
         if (recovered_when && beside) {

@@ -22,9 +22,10 @@ void write_break_copy();
 // such file can be made (the save file is a device, or its folder takes no
 // new file), the working folder's zired.sav, .sa1 ... is taken, and then,
 // unless the work already lies elsewhere (stays_in names where), the same
-// names in the recovery folder. Makes no backup and replaces nothing: 1 when
-// the work was kept.
-// kept_in, when given, takes the name of the file that keeps the work
+// names in the recovery folder. Each is written as a save is, whole or not
+// at all, never readable by more users than the save file (by this user
+// alone when there is none). Makes no backup and replaces nothing: 1 when
+// the work was kept, with the file's name in kept_in when it is given
 // (dos_path_bytes).
 int keep_break_copy(const char* text, int length, const char* recovered_when = nullptr,
                     const char* stays_in = nullptr, char* kept_in = nullptr);

@@ -49,9 +49,10 @@ static void sort_found() {
 static void find_kept_work() {
     found_count = 0;
     long long saved = dos_file_modified(save_path);
-    const RecoveredWork* work;
-    for (int i = 0; (work = recovered_work(i)) != nullptr; i++) {
-        add_found(work->kept_in, work->when, dos_file_modified(work->kept_in));
+    const RecoveryFinding* finding;
+    for (int i = 0; (finding = recovery_finding(i)) != nullptr; i++) {
+        if (finding->outcome != recovery_kept) continue;
+        add_found(finding->file, finding->when, dos_file_modified(finding->file));
     }
     char name[dos_path_bytes];
     for (int n = 0; n < break_name_count; n++) {

@@ -20,7 +20,9 @@ enum { dos_write_count = 4 };
 // The ways of writing, the outcomes of an open and the longest name are the
 // host layer's own.
 static_assert(int(dos_replace) == int(host_replace) && int(dos_new_file) == int(host_new_file) &&
-                  int(dos_backup) == int(host_backup) && int(dos_backed_up) == int(host_backed_up),
+                  int(dos_backup) == int(host_backup) &&
+                  int(dos_backed_up) == int(host_backed_up) &&
+                  int(dos_private) == int(host_private),
               "ways of writing");
 static_assert(int(dos_path_bytes) == int(host_path_bytes) &&
                   int(dos_write_in_place_only) == int(host_write_in_place_only) &&

@@ -95,7 +95,6 @@ const NamedText named_texts[] = {
     NAMED(error_work_recovered),
     NAMED(error_work_recovered_elsewhere),
     NAMED(error_recovered_not_kept),
-    NAMED(error_recovery_refused),
     NAMED(kept_title),
     NAMED(kept_one),
     NAMED(kept_several),
