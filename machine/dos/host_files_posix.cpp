@@ -700,4 +700,3 @@ int host_file_set_modified(const char* path, long long ns) {
     times[1].tv_nsec = static_cast<long>(ns % 1'000'000'000);
     return utimensat(AT_FDCWD, path, times, AT_SYMLINK_NOFOLLOW) == 0;
 }
-

@@ -605,4 +605,3 @@ int host_file_set_modified(const char* path, long long ns) {
     CloseHandle(file);
     return done;
 }
-
