@@ -12,7 +12,7 @@
 #include "files/recovery.h"
 #include "machine/machine.h"
 
-enum { break_name_count = 100, extension_bytes = 4 };
+enum { extension_bytes = 4 };
 
 // The set as the files hold it; nothing is known before the start-up has
 // read them.
@@ -48,6 +48,12 @@ static void break_extension(int number, char* out) {
     out[3] = 0;
 }
 
+int break_copy_name(const char* base, int number, char* out, int size) {
+    char extension[extension_bytes];
+    break_extension(number, extension);
+    return name_with_extension(base, extension, out, size);
+}
+
 // The first free name of base's break copies, written with the text: a
 // write_whole_file outcome, with the name in name. A copy is never readable
 // by more users than the save file, and by this user alone when there is
@@ -55,9 +61,7 @@ static void break_extension(int number, char* out) {
 static int write_new_copy(const char* base, const char* text, int length, char* name) {
     int written = dos_write_cannot_create;
     for (int number = 0; number < break_name_count; number++) {
-        char extension[extension_bytes];
-        break_extension(number, extension);
-        if (!name_with_extension(base, extension, name, dos_path_bytes)) {
+        if (!break_copy_name(base, number, name, dos_path_bytes)) {
             errno = ENAMETOOLONG;
             return dos_write_cannot_create;
         }
@@ -83,7 +87,7 @@ static int write_new_copy_in_store(const char* text, int length, char* name) {
 
 static const char* why_not(int written, int beside_device) {
     if (beside_device) return "the save file is a device";
-    return written == dos_write_exists ? "every name is taken" : strerror(errno);
+    return written == dos_write_exists ? "every name is taken" : dos_error_text(errno);
 }
 
 int keep_break_copy(const char* text, int length, const char* recovered_when, const char* stays_in,
@@ -107,12 +111,12 @@ int keep_break_copy(const char* text, int length, const char* recovered_when, co
         } else if (beside) {
             error_line(error_work_kept, name);
         } else {
-            error_line(error_work_kept_elsewhere, name, save_path, why);
+            error_line_told(error_work_kept_elsewhere, name, save_path, why);
         }
     } else if (stays_in) {
-        error_line(error_recovered_not_kept, recovered_when, save_path, stays_in);
+        error_line_told(error_recovered_not_kept, recovered_when, save_path, stays_in);
     } else {
-        error_line(error_work_not_kept, save_path, why);
+        error_line_told(error_work_not_kept, save_path, why);
     }
     return written == file_written;
 }

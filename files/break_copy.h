@@ -29,3 +29,8 @@ void write_break_copy();
 // (dos_path_bytes).
 int keep_break_copy(const char* text, int length, const char* recovered_when = nullptr,
                     const char* stays_in = nullptr, char* kept_in = nullptr);
+// The name of break copy number 0, 1 ... of base ("vodad.sav", "vodad.sa1"
+// ... for vodad.ptn), up to break_name_count - 1, into out (size bytes): 1,
+// or 0 when it does not fit.
+enum { break_name_count = 100 };
+int break_copy_name(const char* base, int number, char* out, int size);

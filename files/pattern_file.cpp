@@ -467,13 +467,13 @@ static void tell_missing_backup(int made) {
     shown_backup_name(name, sizeof name);
     if (last_save.previous_lost) {
         const char* where = last_save.previous[0] ? last_save.previous : name;
-        error_line(error_backup_not_written, save_path, where, strerror(EIO));
+        error_line_told(error_backup_not_written, save_path, where, strerror(EIO));
     } else if (last_save.previous_kept) {
-        error_line(error_previous_kept, save_path, name, backup_failure(), last_save.previous);
+        error_line_told(error_previous_kept, save_path, name, backup_failure(), last_save.previous);
     } else if (last_save.without_backup && last_save.in_place && !last_save.held) {
-        error_line(error_nothing_kept, save_path, name, backup_failure(), recovery_refusal());
+        error_line_told(error_nothing_kept, save_path, name, backup_failure(), recovery_refusal());
     } else {
-        error_line(error_no_backup, save_path, name, backup_failure());
+        error_line_told(error_no_backup, save_path, name, backup_failure());
     }
 }
 
@@ -485,9 +485,9 @@ int backup_and_save() {
         char name[dos_path_bytes];
         shown_backup_name(name, sizeof name);
         if (made == backup_too_large) {
-            error_line(error_too_large_to_save, save_path);
+            error_line_told(error_too_large_to_save, save_path);
         } else {
-            error_line(error_backup_not_written, save_path, name, backup_failure());
+            error_line_told(error_backup_not_written, save_path, name, backup_failure());
         }
         acknowledge_file_message(made == backup_too_large ? message_save_cannot_open
                                                           : message_save_cannot_write);

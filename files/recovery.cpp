@@ -37,7 +37,7 @@ static void tell_trouble() {
     char folder[dos_path_bytes], why[160];
     if (trouble_told || !dos_recovery_trouble(folder, sizeof folder, why, sizeof why)) return;
     trouble_told = 1;
-    error_line(error_recovery_not_kept, folder, why);
+    error_line_told(error_recovery_not_kept, folder, why);
 }
 
 // The copy as the set now stands: written when it differs from the files
@@ -126,6 +126,8 @@ static void recover(int index, int length, const char* when, const char* where) 
         return;
     }
     int kept = keep_break_copy(orphan_text, length, when, where, kept_in);
+    // The kept copy's time is its session's last, as a break copy's is.
+    if (kept) dos_file_time_like(kept_in, where);
     note_finding(kept ? recovery_kept : recovery_left, kept ? kept_in : where, when);
     dos_recovery_orphan_done(index, kept);
 }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct HostQuestion;
+
 struct Host {
     // Called at every poll, after machine time has moved on.
     void (*poll)();
@@ -15,6 +17,10 @@ struct Host {
     void (*beeper_changed)(int frequency_hz, int on);
     // The program ends; the host may replace the status.
     int (*finish)(int status);
+    // machine.h's host_ask and host_tell; nullptr for a host that asks and
+    // tells no one.
+    int (*ask)(const HostQuestion& question) = nullptr;
+    void (*tell)(const HostQuestion& notice) = nullptr;
 };
 
 // The host that runs the machine; until the runtime picks one, a host that

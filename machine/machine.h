@@ -76,6 +76,16 @@ int dos_remove(const char* name);     // 0 or -1
 int dos_file_protected(const char* name);
 // The size of the regular file the name stands for, or -1.
 long long dos_file_bytes(const char* name);
+// Why a file could not be opened or written (an errno value), in the
+// host's words ("No space left on device").
+const char* dos_error_text(int error);
+// When the file was last written: in nanoseconds since 1970 (-1 for no
+// file), or as local time text ("2026-12-31 17:40:02", dos_when_bytes; 0
+// for no file). dos_file_time_like gives the file the time of another: 1,
+// or 0 when it cannot.
+long long dos_file_modified(const char* name);
+int dos_file_time(const char* name, char* when);
+int dos_file_time_like(const char* name, const char* like);
 // The name as the host stores the file: where it drops dots and blanks at
 // the end of the last part, without them. The name alone when it does not
 // fit size bytes.
@@ -231,6 +241,26 @@ int close_button_take();
 // screen: the window names it in its title. The machine itself has no use for
 // it.
 void host_show_file(const char* name);
+
+// A question for the person at the host, or a thing to tell them, that no
+// screen of the program shows: its title, its text and its choices, in
+// Shift_JIS. Enter takes the first choice and Esc the last.
+enum { host_choice_limit = 4 };
+struct HostQuestion {
+    const char* title;
+    const char* text;
+    const char* choices[host_choice_limit];
+    int choice_count;
+};
+// Asked before the program first waits for the user (the start's kept
+// work): the choice taken (0 ..), or -1 when no one is asked (the headless
+// host, or a script that plays without an answer). A recording keeps the
+// choice and its replay takes it again.
+int host_ask(const HostQuestion& question);
+// What the user must know at once, where the host's user looks (a window's
+// dialog); its one choice acknowledges it. The headless host tells nothing:
+// the program has said it on standard error.
+void host_tell(const HostQuestion& notice);
 
 // The program's entry, called by the machine's runtime with the command-line
 // words in Shift_JIS; the first word is the program file's path.

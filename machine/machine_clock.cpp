@@ -190,6 +190,14 @@ void host_show_file(const char* name) {
     shown_file.changes++;
 }
 
+int host_ask(const HostQuestion& question) {
+    return host->ask ? host->ask(question) : -1;
+}
+
+void host_tell(const HostQuestion& notice) {
+    if (host->tell) host->tell(notice);
+}
+
 int close_button_take() {
     if (!machine_clock.close_pending) return 0;
     machine_clock.close_pending = 0;

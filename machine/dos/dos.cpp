@@ -89,6 +89,27 @@ long long dos_file_bytes(const char* name) {
     return dos_host_name(name, path) == 0 ? host_file_bytes(path) : -1;
 }
 
+const char* dos_error_text(int error) {
+    return host_error_text(error);
+}
+
+long long dos_file_modified(const char* name) {
+    char path[host_path_bytes];
+    return dos_host_name(name, path) == 0 ? host_file_modified(path) : -1;
+}
+
+int dos_file_time(const char* name, char* when) {
+    char path[host_path_bytes];
+    return dos_host_name(name, path) == 0 && host_file_time(path, when, dos_when_bytes);
+}
+
+int dos_file_time_like(const char* name, const char* like) {
+    char path[host_path_bytes], like_path[host_path_bytes];
+    if (dos_host_name(name, path) != 0 || dos_host_name(like, like_path) != 0) return 0;
+    long long ns = host_file_modified(like_path);
+    return ns >= 0 && host_file_set_modified(path, ns);
+}
+
 void dos_stored_name(const char* name, char* out, int size) {
     snprintf(out, static_cast<size_t>(size), "%s", name);
     // A path of the "\\?\" form is taken as it is written. A blank or a

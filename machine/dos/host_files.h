@@ -144,3 +144,14 @@ int host_write_close(HostWrite* w, int keep);
 // The full path of a file (its folder's links resolved where it exists), the
 // same whatever name leads to it: 1, or 0 when it does not fit.
 int host_full_path(const char* path, char* out, int size);
+
+// When the file was last written, as "2026-12-31 17:40:02" in local time;
+// 0 when there is no such file.
+int host_file_time(const char* path, char* out, int size);
+// What an errno value of the file layer says, in the system's words.
+const char* host_error_text(int error);
+// When the file was last written, in nanoseconds since 1970 (-1 for no
+// file), and that time given to a file: 1, or 0 when it cannot be.
+long long host_file_modified(const char* path);
+int host_file_set_modified(const char* path, long long ns);
+

@@ -672,3 +672,31 @@ int host_full_path(const char* path, char* out, int size) {
     }
     return n >= 0 && n < size;
 }
+
+int host_file_time(const char* path, char* out, int size) {
+    struct stat st;
+    if (stat(path, &st) != 0) return 0;
+    struct tm local;
+    time_t when = st.st_mtime;
+    if (!localtime_r(&when, &local)) return 0;
+    return strftime(out, static_cast<size_t>(size), "%Y-%m-%d %H:%M:%S", &local) > 0;
+}
+
+const char* host_error_text(int error) {
+    return strerror(error);
+}
+
+long long host_file_modified(const char* path) {
+    struct stat st;
+    if (stat(path, &st) != 0) return -1;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+int host_file_set_modified(const char* path, long long ns) {
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+    times[1].tv_nsec = static_cast<long>(ns % 1'000'000'000);
+    return utimensat(AT_FDCWD, path, times, AT_SYMLINK_NOFOLLOW) == 0;
+}

@@ -484,6 +484,23 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*, long l
     return host_write_cannot_create;
 }
 
+// A file that another program has open without letting it be replaced
+// refuses to be opened for that: the system's answer to the replace itself
+// is only that access is denied.
+static int held_open(const wchar_t* path) {
+    HANDLE file = CreateFileW(path, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return 0;
+}
+
+const char* host_error_text(int error) {
+    // The C library's words for it are "Resource device".
+    if (error == EBUSY) return "another program has the file open";
+    return strerror(error);
+}
+
 int host_write_close(HostWrite* w, int keep) {
     int caller_why = errno;
     FILE* file = w->stream;
@@ -521,6 +538,7 @@ int host_write_close(HostWrite* w, int keep) {
             // Written through: the new name is on the disk when it returns.
             if (!MoveFileExW(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
                 why = write_error();
+                if (why == EACCES && held_open(target)) why = EBUSY;
                 placed = 0;
             }
         }
@@ -543,4 +561,47 @@ int host_full_path(const char* path, char* out, int size) {
     // One file, one name: the system's names are the same in any case.
     CharUpperBuffW(full, n);
     return to_utf8(full, out, size) == 0;
+}
+
+int host_file_time(const char* path, char* out, int size) {
+    wchar_t wide[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return 0;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(wide, GetFileExInfoStandard, &data)) return 0;
+    FILETIME local_time;
+    SYSTEMTIME when;
+    if (!FileTimeToLocalFileTime(&data.ftLastWriteTime, &local_time) ||
+        !FileTimeToSystemTime(&local_time, &when)) {
+        return 0;
+    }
+    int n = snprintf(out, static_cast<size_t>(size), "%04u-%02u-%02u %02u:%02u:%02u", when.wYear,
+                     when.wMonth, when.wDay, when.wHour, when.wMinute, when.wSecond);
+    return n > 0 && n < size;
+}
+
+// FILETIME counts 100 ns from 1601; 1970 is this many of them on.
+static const long long filetime_1970 = 116444736000000000LL;
+
+long long host_file_modified(const char* path) {
+    wchar_t wide[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return -1;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(wide, GetFileExInfoStandard, &data)) return -1;
+    long long ticks = static_cast<long long>(data.ftLastWriteTime.dwHighDateTime) << 32 |
+                      data.ftLastWriteTime.dwLowDateTime;
+    return (ticks - filetime_1970) * 100;
+}
+
+int host_file_set_modified(const char* path, long long ns) {
+    wchar_t wide[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return 0;
+    HANDLE file = CreateFileW(wide, FILE_WRITE_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    long long ticks = ns / 100 + filetime_1970;
+    FILETIME written = {static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+    int done = SetFileTime(file, nullptr, nullptr, &written) != 0;
+    CloseHandle(file);
+    return done;
 }

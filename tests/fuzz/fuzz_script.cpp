@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hosts/script/script.h"
+#include "machine/machine.h"
 #include "tests/fuzz/fuzz_support.h"
 
 static void check_event(const ScriptEvent& e) {
@@ -45,6 +46,9 @@ static void check_event(const ScriptEvent& e) {
         case act_break:
         case act_close:
         case act_kill:
+            break;
+        case act_answer:
+            FUZZ_CHECK(e.a >= 0 && e.a < host_choice_limit);
             break;
         default:
             FUZZ_CHECK(!"an action the host does not know");

@@ -299,7 +299,7 @@ TEST_F(Headless, AFailedExpectationSaysWhatItFoundAndEndsWithStatusThree) {
         play(std::string("# first\n") + c.expect + "\nmove 9 9\n");
         run_machine_until(100'000);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  std::string("script line 2: ") + c.message + "\n");
+                  std::string("script line 2: 確かめたものと違います / ") + c.message + "\n");
         EXPECT_EQ(breaks, 1) << c.expect;
         EXPECT_EQ(mouse_driver.x, 0) << "the rest of the script does not run";
         EXPECT_EQ(headless_host.finish(1), 3) << c.expect;
@@ -316,7 +316,7 @@ TEST_F(Headless, AProgramStillRunningTenSecondsAfterTheScriptGetsABreak) {
     EXPECT_EQ(breaks, 1);
     machine_poll();
     EXPECT_EQ(breaks, 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "script ended; program still running\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "スクリプトが終わってもプログラムが終わりません / script ended; program still running\n");
 }
 
 }  // namespace
