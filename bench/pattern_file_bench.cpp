@@ -22,12 +22,8 @@ namespace {
 void answering_poll() {
     if (keyboard_bios.count == 0) input_key(0x1C0D);
 }
-const Host answering_host = {answering_poll,
-                             [] {},
-                             [](int, int) {},
-                             [](int, int) {},
-                             [](int status) { return status; },
-                             [](const TargetKind*, int) { return 0; }};
+const Host answering_host = {answering_poll, [] {}, [](int, int) {}, [](int, int) {},
+                             [](int status) { return status; }};
 
 std::string dir;
 std::string source, copy;

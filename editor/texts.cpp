@@ -67,3 +67,33 @@ const char* language_text(Language language, TextId id) {
     assert(texts_ready && id >= 0 && id < text_count);
     return language_texts[language][id];
 }
+
+int text_with_values(TextId id, char* out, int size, const char* first, const char* second,
+                     const char* third, const char* fourth) {
+    const char* const values[4] = {first, second, third, fourth};
+    int used = 0;
+    // Bytes of a piece that fit whole, characters of two bytes kept whole.
+    auto put = [&](const char* piece, size_t length) {
+        for (size_t i = 0; i < length;) {
+            int n = sjis_lead_byte(static_cast<unsigned char>(piece[i])) && i + 1 < length ? 2 : 1;
+            if (used + n >= size) return;
+            memcpy(out + used, piece + i, static_cast<size_t>(n));
+            used += n;
+            i += static_cast<size_t>(n);
+        }
+    };
+    const char* text = program_text(id);
+    for (const char* p = text; *p;) {
+        if (p[0] == '%' && p[1] >= '1' && p[1] <= '4') {
+            const char* value = values[p[1] - '1'];
+            if (value) put(value, strlen(value));
+            p += 2;
+            continue;
+        }
+        int n = sjis_lead_byte(static_cast<unsigned char>(*p)) && p[1] ? 2 : 1;
+        put(p, static_cast<size_t>(n));
+        p += n;
+    }
+    if (size > 0) out[used] = 0;
+    return used;
+}

@@ -101,6 +101,18 @@ enum TextId {
     error_backup_not_written,  // %1: the file, %2: the backup, %3: why
     error_previous_kept,       // %1: the file, %2: the backup, %3: why, %4: where it is kept
     error_nothing_kept,        // %1: the file, %2: the backup, %3: why, %4: why no safety copy
+    error_recovery_not_kept,   // %1: the state folder, %2: why
+    error_copy_set_aside,      // %1: where the copy now lies
+    // The start's question of kept work, in the desktop's dialog, and the
+    // dialog's notices of what standard error says.
+    kept_title,
+    kept_one,     // %1: the file that keeps it, %2: when its session ended, %3: the save file
+    kept_several,  // %1: the files, kept_listed each, %2: the save file
+    kept_listed,   // %1: the file, %2: when its session ended
+    kept_open,     // %1: the file
+    kept_later,
+    notice_title,
+    notice_ok,
     text_count,
 };
 
@@ -136,3 +148,9 @@ Language current_language();
 const char* program_text(TextId id);
 // The text of a language, whichever is chosen.
 const char* language_text(Language language, TextId id);
+// The text in the chosen language with each %1 to %4 in it standing for
+// the first to the fourth value (Shift_JIS), into out, cut to fit its size
+// bytes, never inside a two-byte character: the bytes written.
+int text_with_values(TextId id, char* out, int size, const char* first = nullptr,
+                     const char* second = nullptr, const char* third = nullptr,
+                     const char* fourth = nullptr);

@@ -21,7 +21,7 @@ static const TextRow english_rows[] = {
     {hover_save, "Save to a file (L/R)"},
     {hover_exit, "Quit ZireD"},
 
-    {char_name_text(0), "Erase effect"},
+    {char_name_text(0), "Clear effect"},
     {char_name_text(1), "Block 1"},
     {char_name_text(2), "Block 2"},
     {char_name_text(3), "Block 3"},
@@ -36,19 +36,19 @@ static const TextRow english_rows[] = {
     {char_name_text(12), "Cracked block 5"},
     {char_name_text(13), "Cracked block 6"},
     {char_name_text(14), "Cracked block 7"},
-    {char_name_text(15), "Blocker Pelo"},
-    {char_name_text(16), "Flush mode block"},
-    {char_name_text(17), "Flush mode target"},
-    {char_name_text(18), "Flush mode ball, right"},
-    {char_name_text(19), "Flush mode ball, left"},
-    {char_name_text(20), "Flush mode rolling ball"},
-    {char_name_text(21), "Flush mode blocker target"},
+    {char_name_text(15), "Garbage Pelo"},
+    {char_name_text(16), "Flow mode block"},
+    {char_name_text(17), "Flow mode target"},
+    {char_name_text(18), "Flow mode ball (right)"},
+    {char_name_text(19), "Flow mode ball (left)"},
+    {char_name_text(20), "Flow mode rolling ball"},
+    {char_name_text(21), "Flow mode garbage target"},
     {char_name_text(22), "Cross mode block"},
     {char_name_text(23), "Cross mode target"},
     {char_name_text(24), "Cross mode ball"},
-    {char_name_text(25), "Cross mode blocker target"},
+    {char_name_text(25), "Cross mode garbage target"},
     {char_name_text(26), "Block break effect"},
-    {char_name_text(27), "Spare"},
+    {char_name_text(27), "Work"},
 
     {label_red, "R 0               15 "},
     {label_green, "G 0               15 "},
@@ -64,11 +64,11 @@ static const TextRow english_rows[] = {
     {ask_overwrite, "Overwrite? (left: yes, right: no)"},
     {prompt_which_color, "Colour?"},
     {prompt_replace_with, "Replace with?"},
-    {prompt_start_point, "Start?"},
-    {prompt_end_point, "End?"},
+    {prompt_start_point, "Point 1?"},
+    {prompt_end_point, "Point 2?"},
     {prompt_copy_to, "Copy to where?"},
     {prompt_center, "Centre?"},
-    {prompt_size, "Size?"},
+    {prompt_size, "Radius?"},
     {prompt_fill_where, "Fill where?"},
 
     {tell_save_cannot_open, "Cannot open save file! (click or press a key)"},
@@ -80,17 +80,17 @@ static const TextRow english_rows[] = {
 
     {selector_load_title, "Load File"},
     {selector_save_title, "Save File"},
-    {selector_directory_label, "Current Directory"},
+    {selector_directory_label, "Program Directory"},
 
     {startup_no_memory, "Cannot reserve memory"},
     {startup_no_memory_line, "Cannot reserve memory\n"},
     {startup_pattern_missing, "Pattern file %s not found\n"},
     {startup_palette_missing, "Palette file %s not found\n"},
     {startup_none, "none"},
-    {summary_pattern, "\nPattern              : %s\n"},
-    {summary_palette, "Palette              : %s\n"},
-    {summary_save_file, "Save file            : %s\n"},
-    {summary_save_count, "Characters saved     : %2d\n"},
+    {summary_pattern, "\nPatterns from        : %s\n"},
+    {summary_palette, "Palette from         : %s\n"},
+    {summary_save_file, "Save to              : %s\n"},
+    {summary_save_count, "Characters to save   : %2d\n"},
     {summary_starting, "Starting as above\n"},
     {summary_confirm, "[OK?]\n"},
     {startup_no_mouse_driver, "Please install a mouse driver"},
@@ -111,10 +111,10 @@ static const TextRow english_rows[] = {
     {usage_text(4), "    -c<number>    Sets how many characters the pattern file gets.\n"},
     {usage_text(5), "                  The default is 27.\n"},
     {usage_text(6),
-     "    -m<micky>     Sets the mouse's mickey ratio (speed).\n"
+     "    -m<micky>     Sets the mickey ratio (sensitivity).\n"
      "                  The default is 8. (2mm/dot)\n"},
     {usage_text(7),
-     "    -g<speed>     Sets the speed of forced moves.\n"
+     "    -g<speed>     Sets how fast tools move the pointer.\n"
      "                  The default is 2.\n"},
     {usage_text(8), "    -v            Shows the version.\n"},
     {usage_text(9), "    -h,-?         Shows this help.\n"},
@@ -153,6 +153,26 @@ static const TextRow english_rows[] = {
     {error_nothing_kept,
      "zired: no backup of %1 could be kept as %2 (%3), nor a safety copy in the recovery folder "
      "(%4); it is written in place without either\n"},
+    {error_recovery_not_kept,
+     "zired: no recovery copy can be kept in %1 (%2): a crash would now lose the unsaved work\n"},
+    {error_copy_set_aside, "zired: a recovery copy that could not be read was moved aside to %1\n"},
+
+    {kept_title, "Unsaved work"},
+    {kept_one,
+     "The unsaved work of a session that ended at %2 is kept in %1.\n"
+     "\n"
+     "Open %1: ZireD reads it, and saves go to %3 as usual.\n"
+     "Later: %1 stays, and the next start asks again."},
+    {kept_several,
+     "Unsaved work is kept in these files:\n"
+     "%1\n"
+     "ZireD reads the one you open; saves go to %2 as usual.\n"
+     "Later: the files stay, and the next start asks again."},
+    {kept_listed, "- %1 (session ended at %2)"},
+    {kept_open, "Open %1"},
+    {kept_later, "Later"},
+    {notice_title, "Notice"},
+    {notice_ok, "OK"},
 };
 
 const TextTable english_texts = {english_rows, sizeof english_rows / sizeof english_rows[0]};

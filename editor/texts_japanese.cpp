@@ -160,6 +160,29 @@ static const TextRow japanese_rows[] = {
      "zired: %1 のバックアップも安全のための控えも残せないまま上書きします / no backup of %1 could "
      "be kept as %2 (%3), nor a safety copy in the recovery folder (%4); it is written in place "
      "without either\n"},
+    {error_recovery_not_kept,
+     "zired: 作業の控えを %1 に残せません。いま異常終了すると作業が失われます / no recovery "
+     "copy can be kept in %1 (%2): a crash would now lose the unsaved work\n"},
+    {error_copy_set_aside,
+     "zired: 読めない作業の控えを %1 に移しました / a recovery copy that could not be read was "
+     "moved aside to %1\n"},
+
+    {kept_title, "保存していない作業"},
+    {kept_one,
+     "%2 に終わったセッションの保存していない作業が %1 に残っています。\n"
+     "\n"
+     "「%1 を開く」: %1 を読み込み、いつもどおり %3 に保存します。\n"
+     "「あとで」: %1 はそのまま残り、次に起動したときにまたお聞きします。"},
+    {kept_several,
+     "保存していない作業が次のファイルに残っています。\n"
+     "%1\n"
+     "開いたファイルを読み込み、いつもどおり %2 に保存します。\n"
+     "「あとで」: ファイルはそのまま残り、次に起動したときにまたお聞きします。"},
+    {kept_listed, "・%1（%2 に終わったセッション）"},
+    {kept_open, "%1 を開く"},
+    {kept_later, "あとで"},
+    {notice_title, "お知らせ"},
+    {notice_ok, "OK"},
 };
 
 const TextTable japanese_texts = {japanese_rows, sizeof japanese_rows / sizeof japanese_rows[0]};

@@ -22,7 +22,15 @@ void write_break_copy();
 // such file can be made (the save file is a device, or its folder takes no
 // new file), the working folder's zired.sav, .sa1 ... is taken, and then,
 // unless the work already lies elsewhere (stays_in names where), the same
-// names in the recovery folder. Makes no backup and replaces nothing: 1 when
-// the work was kept.
+// names in the recovery folder. Each is written as a save is, whole or not
+// at all, never readable by more users than the save file (by this user
+// alone when there is none). Makes no backup and replaces nothing: 1 when
+// the work was kept, with the file's name in kept_in when it is given
+// (dos_path_bytes).
 int keep_break_copy(const char* text, int length, const char* recovered_when = nullptr,
-                    const char* stays_in = nullptr);
+                    const char* stays_in = nullptr, char* kept_in = nullptr);
+// The name of break copy number 0, 1 ... of base ("vodad.sav", "vodad.sa1"
+// ... for vodad.ptn), up to break_name_count - 1, into out (size bytes): 1,
+// or 0 when it does not fit.
+enum { break_name_count = 100 };
+int break_copy_name(const char* base, int number, char* out, int size);

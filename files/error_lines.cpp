@@ -1,9 +1,11 @@
 #include "files/error_lines.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "editor/texts.h"
 #include "formats/sjis.h"
+#include "machine/machine.h"
 
 enum { error_piece_bytes = 256 };
 
@@ -25,28 +27,41 @@ void error_text(const char* sjis_text) {
 
 void error_line(TextId line, const char* first, const char* second, const char* third,
                 const char* fourth) {
-    const char* const values[4] = {first, second, third, fourth};
-    const char* text = program_text(line);
-    char piece[error_piece_bytes + 2];
-    int used = 0;
-    for (const char* p = text; *p;) {
-        int value = p[0] == '%' && p[1] >= '1' && p[1] <= '4' ? p[1] - '1' : -1;
-        int length = sjis_lead_byte(static_cast<unsigned char>(*p)) && p[1] ? 2 : 1;
-        if (value >= 0 || used + length > error_piece_bytes) {
-            piece[used] = 0;
-            error_text(piece);
-            used = 0;
-        }
-        if (value >= 0) {
-            if (values[value]) error_text(values[value]);
-            p += 2;
-            continue;
-        }
-        for (int i = 0; i < length; i++) piece[used++] = *p++;
-    }
-    piece[used] = 0;
-    error_text(piece);
+    // Room for four paths and the text around them.
+    static char filled[4 * dos_path_bytes + 2048];
+    text_with_values(line, filled, sizeof filled, first, second, third, fourth);
+    error_text(filled);
     fflush(stderr);
+}
+
+// The texts told in the host's dialog this run, by a hash of each.
+enum { told_limit = 32 };
+static uint64_t told_texts[told_limit];
+static int told_count;
+
+static int told_before(const char* text) {
+    uint64_t h = 14695981039346656037ull;
+    for (const char* p = text; *p; p++) {
+        h ^= static_cast<unsigned char>(*p);
+        h *= 1099511628211ull;
+    }
+    for (int i = 0; i < told_count; i++) {
+        if (told_texts[i] == h) return 1;
+    }
+    if (told_count < told_limit) told_texts[told_count++] = h;
+    return 0;
+}
+
+void error_line_told(TextId line, const char* first, const char* second, const char* third,
+                     const char* fourth) {
+    static char filled[4 * dos_path_bytes + 2048];
+    int length = text_with_values(line, filled, sizeof filled, first, second, third, fourth);
+    error_text(filled);
+    fflush(stderr);
+    if (told_before(filled)) return;
+    if (length > 0 && filled[length - 1] == '\n') filled[length - 1] = 0;
+    HostQuestion notice = {program_text(notice_title), filled, {program_text(notice_ok)}, 1};
+    host_tell(notice);
 }
 
 void report_bad_name(const char* name) {

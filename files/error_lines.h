@@ -12,6 +12,11 @@ void error_text(const char* sjis_text);
 // the first to the fourth value (Shift_JIS).
 void error_line(TextId line, const char* first = nullptr, const char* second = nullptr,
                 const char* third = nullptr, const char* fourth = nullptr);
+// The line, and the first time this run says it, the same in the host's
+// dialog (machine.h's host_tell): for what the user must know as it
+// happens, which a window's user would otherwise read nowhere.
+void error_line_told(TextId line, const char* first = nullptr, const char* second = nullptr,
+                     const char* third = nullptr, const char* fourth = nullptr);
 // The line that says why a save to name (Shift_JIS) could not be made: the
 // name holds a byte that belongs to no character, such as the first half of
 // a two-byte character whose second half was erased.

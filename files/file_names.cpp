@@ -81,12 +81,12 @@ static int read_for_backup(const char* path, int binary) {
     if (dos_file_bytes(path) > pattern_file_max_bytes)
         return refuse_backup(too_large, backup_too_large);
     FILE* in = dos_fopen(path, binary ? "rb" : "r");
-    if (!in) return refuse_backup(strerror(errno));
+    if (!in) return refuse_backup(dos_error_text(errno));
     // Text in, text out: CR is dropped, CR LF written and Ctrl-Z ends the copy.
     size_t got = fread(backup_copy, 1, sizeof backup_copy, in);
     int read = !ferror(in);
     fclose(in);
-    if (!read) return refuse_backup(strerror(errno));
+    if (!read) return refuse_backup(dos_error_text(errno));
     if (got > pattern_file_max_bytes) return refuse_backup(too_large, backup_too_large);
     return static_cast<int>(got);
 }
@@ -120,7 +120,7 @@ int copy_to_backup(const char* path, const char* backup, int binary) {
         default: {
             // A disk that fails to write is no disk to go on writing to.
             int why = errno;
-            return refuse_backup(strerror(why), why == EIO ? backup_io_error : backup_failed);
+            return refuse_backup(dos_error_text(why), why == EIO ? backup_io_error : backup_failed);
         }
     }
     snprintf(backed_up, sizeof backed_up, "%s", path);

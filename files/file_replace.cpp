@@ -1,5 +1,6 @@
 #include "files/file_replace.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "machine/machine.h"
@@ -13,5 +14,9 @@ int write_whole_file(const char* name, const char* bytes, int size, int how, con
     int opened = dos_write_open(name, text ? "w" : "wb", how, like, &stream, on_disk);
     if (opened != dos_write_opened) return opened;
     int written = fwrite(bytes, 1, static_cast<size_t>(size), stream) == static_cast<size_t>(size);
-    return dos_write_close(stream, written) ? file_written : file_write_failed;
+    if (dos_write_close(stream, written)) return file_written;
+    // A new file's name that something took while it was written.
+    int new_file = (how & ~(dos_backed_up | dos_private)) == dos_new_file;
+    if (new_file && written && errno == EEXIST) return dos_write_exists;
+    return file_write_failed;
 }

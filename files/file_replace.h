@@ -11,7 +11,8 @@ enum { file_written = 1, file_write_failed = -10 };
 // 1 as DOS text (LF written as CR LF): file_written, file_write_failed when
 // they could not all be written (no file has changed, unless it was written
 // in place after its backup), or the DosWriteOutcome that kept the file from
-// opening. like, when given, names a file whose permissions the written one
-// may not go beyond.
+// opening (dos_write_exists too for a new file whose name was taken while it
+// was written). like, when given, names a file whose permissions the
+// written one may not go beyond.
 int write_whole_file(const char* name, const char* bytes, int size, int how,
                      const char* like = nullptr, int text = 0);

@@ -31,9 +31,12 @@ static const char* const section_keywords[section_keyword_count] = {"palette", "
 static const char hex_digits[] = "0123456789ABCDEF";
 
 // The text as the sections read it: one character at a time, one of them put
-// back, with the number of the line it is on.
+// back, with the number of the line it is on. It comes from a DOS text
+// stream, or from bytes in memory, taken as such a stream takes them.
 struct PatternReader {
     FILE* stream;
+    const char* bytes;  // without a stream: the text, bytes_left of it still to read
+    int bytes_left;
     int mode;
     PatternProblemHandler problem;
     int line;    // the line of the next character, from 1
@@ -42,6 +45,22 @@ struct PatternReader {
     char block[read_block_bytes];
 };
 
+// The next block of bytes in memory as a DOS text stream reads a file: CR
+// dropped, and Ctrl-Z ending the text.
+static int text_from_bytes(PatternReader& r) {
+    int n = 0;
+    while (r.bytes_left > 0 && n < static_cast<int>(sizeof r.block)) {
+        char c = *r.bytes++;
+        r.bytes_left--;
+        if (c == 0x1A) {
+            r.bytes_left = 0;
+            break;
+        }
+        if (c != '\r') r.block[n++] = c;
+    }
+    return n;
+}
+
 static int next_char(PatternReader& r) {
     int c = r.pushed;
     if (c != no_char) {
@@ -49,7 +68,8 @@ static int next_char(PatternReader& r) {
     } else {
         if (r.at == r.end) {
             r.at = 0;
-            r.end = static_cast<int>(fread(r.block, 1, sizeof r.block, r.stream));
+            r.end = r.stream ? static_cast<int>(fread(r.block, 1, sizeof r.block, r.stream))
+                             : text_from_bytes(r);
             if (r.end == 0) return EOF;
         }
         c = static_cast<unsigned char>(r.block[r.at++]);
@@ -218,18 +238,8 @@ static int read_bitdata_section(PatternReader& r) {
     return 1;
 }
 
-int read_pattern_file(const char* path, int mode, PatternProblemHandler problem) {
-    // Gigabytes would take seconds to read and become as large a backup.
-    if (dos_file_bytes(path) > pattern_file_max_bytes) {
-        errno = EFBIG;
-        return 0;
-    }
-    FILE* f = dos_fopen(path, "r");
-    if (!f) return 0;
-    PatternReader r;
-    r.stream = f;
-    r.mode = mode;
-    r.problem = problem;
+// What every reading does, whatever the text comes from.
+static void read_sections(PatternReader& r) {
     r.line = 1;
     r.pushed = no_char;
     r.at = r.end = 0;
@@ -241,7 +251,7 @@ int read_pattern_file(const char* path, int mode, PatternProblemHandler problem)
     for (int c = next_char(r);; c = next_char(r)) {
         if (c == '\n' || c == EOF) {
             // A palette file's own bitdata is passed over on purpose.
-            if (row_digits >= char_side && mode != read_palette) {
+            if (row_digits >= char_side && r.mode != read_palette) {
                 report(r, problem_stray_row, r.line - (c == '\n'));
             }
             row_digits = 0;
@@ -262,13 +272,30 @@ int read_pattern_file(const char* path, int mode, PatternProblemHandler problem)
             row_digits = -1;
             sections++;
         } else if (keyword == keyword_bitdata) {
-            if (mode == read_palette || !read_bitdata_section(r)) row_digits = -1;
+            if (r.mode == read_palette || !read_bitdata_section(r)) row_digits = -1;
             sections++;
         } else {
             report(r, problem_unknown_keyword, keyword_line);
         }
     }
     if (sections == 0) report(r, problem_no_section, 1);
+}
+
+int read_pattern_file(const char* path, int mode, PatternProblemHandler problem) {
+    // Gigabytes would take seconds to read and become as large a backup.
+    if (dos_file_bytes(path) > pattern_file_max_bytes) {
+        errno = EFBIG;
+        return 0;
+    }
+    FILE* f = dos_fopen(path, "r");
+    if (!f) return 0;
+    PatternReader r;
+    r.stream = f;
+    r.bytes = nullptr;
+    r.bytes_left = 0;
+    r.mode = mode;
+    r.problem = problem;
+    read_sections(r);
     // A name that opens but cannot be read (a directory) has no pattern.
     int read = !ferror(f);
     fclose(f);
@@ -320,6 +347,34 @@ int format_pattern_text(char* out, int size) {
     }
     put_text(text, "/\n");
     return text.overflow ? -1 : static_cast<int>(text.at - out);
+}
+
+// The set as it was while a text is checked, and the text the check formats.
+static PatternSet kept_set;
+static char check_text[pattern_text_max_bytes];
+
+int pattern_text_is_clean(const char* text, int length) {
+    const int step = pattern_text_bytes(1) - pattern_text_bytes(0);
+    if (length < pattern_text_bytes(0) || length > pattern_text_max_bytes ||
+        (length - pattern_text_bytes(0)) % step != 0) {
+        return 0;
+    }
+    // Read into the store itself, which is as it was again afterwards.
+    kept_set = pattern_set;
+    int16_t kept_count = save_count;
+    PatternReader r;
+    r.stream = nullptr;
+    r.bytes = text;
+    r.bytes_left = length;
+    r.mode = read_palette_and_images;
+    r.problem = nullptr;
+    read_sections(r);
+    save_count = static_cast<int16_t>((length - pattern_text_bytes(0)) / step);
+    int same = format_pattern_text(check_text, sizeof check_text) == length &&
+               memcmp(check_text, text, static_cast<size_t>(length)) == 0;
+    pattern_set = kept_set;
+    save_count = kept_count;
+    return same;
 }
 
 // The text of the save being written.
@@ -412,13 +467,13 @@ static void tell_missing_backup(int made) {
     shown_backup_name(name, sizeof name);
     if (last_save.previous_lost) {
         const char* where = last_save.previous[0] ? last_save.previous : name;
-        error_line(error_backup_not_written, save_path, where, strerror(EIO));
+        error_line_told(error_backup_not_written, save_path, where, strerror(EIO));
     } else if (last_save.previous_kept) {
-        error_line(error_previous_kept, save_path, name, backup_failure(), last_save.previous);
+        error_line_told(error_previous_kept, save_path, name, backup_failure(), last_save.previous);
     } else if (last_save.without_backup && last_save.in_place && !last_save.held) {
-        error_line(error_nothing_kept, save_path, name, backup_failure(), recovery_refusal());
+        error_line_told(error_nothing_kept, save_path, name, backup_failure(), recovery_refusal());
     } else {
-        error_line(error_no_backup, save_path, name, backup_failure());
+        error_line_told(error_no_backup, save_path, name, backup_failure());
     }
 }
 
@@ -430,9 +485,9 @@ int backup_and_save() {
         char name[dos_path_bytes];
         shown_backup_name(name, sizeof name);
         if (made == backup_too_large) {
-            error_line(error_too_large_to_save, save_path);
+            error_line_told(error_too_large_to_save, save_path);
         } else {
-            error_line(error_backup_not_written, save_path, name, backup_failure());
+            error_line_told(error_backup_not_written, save_path, name, backup_failure());
         }
         acknowledge_file_message(made == backup_too_large ? message_save_cannot_open
                                                           : message_save_cannot_write);

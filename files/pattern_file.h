@@ -36,6 +36,10 @@ enum { pattern_text_max_bytes = pattern_text_bytes(27) };
 // The text that a save writes (the palette and slots 0..save_count-1, with
 // DOS line ends) into out; its length, or -1 when it does not fit size bytes.
 int format_pattern_text(char* out, int size);
+// 1 when the bytes are a text that a save could have written: they read as
+// a pattern file, and the set read formats back to the very same bytes.
+// The set in memory is left as it is.
+int pattern_text_is_clean(const char* text, int length);
 
 // What save_pattern_file gives.
 enum {

@@ -5,12 +5,14 @@
 
 #include "editor/pattern_store.h"
 #include "files/break_copy.h"
+#include "files/error_lines.h"
 #include "files/pattern_file.h"
 #include "machine/machine.h"
 
 // The longest a change waits for its copy.
 enum { recovery_delay_ms = 1000 };
 
+static int trouble_told;                // the line that no copy can be kept was said
 static int running;                     // recovery is on and has a place
 static char claimed[path_field_bytes];  // the save file the place is for
 static int written_length;              // the copy on disk holds written_text, or -1: none
@@ -29,6 +31,15 @@ static void claim(int orphans) {
     running = dos_recovery_claim(save_path, orphans);
 }
 
+// Once in a session, the first time no copy could be kept: from then on a
+// crash would lose the work, and the user is to know it, and why.
+static void tell_trouble() {
+    char folder[dos_path_bytes], why[160];
+    if (trouble_told || !dos_recovery_trouble(folder, sizeof folder, why, sizeof why)) return;
+    trouble_told = 1;
+    error_line_told(error_recovery_not_kept, folder, why);
+}
+
 // The copy as the set now stands: written when it differs from the files
 // and from the copy on disk, removed when the set is what the files hold.
 // 1 when it changed.
@@ -43,10 +54,15 @@ static int bring_up_to_date() {
     }
     int length = format_pattern_text(text, sizeof text);
     if (length < 0) return 0;
-    if (length == written_length && memcmp(text, written_text, static_cast<size_t>(length)) == 0) {
+    // A copy that went (the folder cleaned by a tool) is made again.
+    if (length == written_length && memcmp(text, written_text, static_cast<size_t>(length)) == 0 &&
+        dos_recovery_kept()) {
         return 0;
     }
-    if (!dos_recovery_write(text, length)) return 0;
+    if (!dos_recovery_write(text, length)) {
+        tell_trouble();
+        return 0;
+    }
     memcpy(written_text, text, static_cast<size_t>(length));
     written_length = length;
     return 1;
@@ -79,35 +95,64 @@ static int save_file_holds(const char* copy, int length) {
     return same && at == length;
 }
 
-// A copy is a whole pattern file as a save writes it: anything else is no
-// copy of this program's to recover (it is never torn, being written whole).
-static int whole_copy(const char* copy, int length) {
-    static const char head[] = "\r\n.palette\r\n";
-    static const char tail[] = "/\r\n";
-    int count = (length - pattern_text_bytes(0)) / (pattern_text_bytes(1) - pattern_text_bytes(0));
-    return length >= pattern_text_bytes(0) && length == pattern_text_bytes(count) &&
-           count <= file_char_count && memcmp(copy, head, sizeof head - 1) == 0 &&
-           memcmp(copy + length - (sizeof tail - 1), tail, sizeof tail - 1) == 0;
+// What the start found of earlier sessions' work.
+static RecoveryFinding findings[recovery_finding_limit];
+static int finding_count;
+
+static void note_finding(int outcome, const char* file, const char* when) {
+    if (finding_count == recovery_finding_limit) return;
+    RecoveryFinding& f = findings[finding_count++];
+    f.outcome = outcome;
+    snprintf(f.file, sizeof f.file, "%s", file);
+    snprintf(f.when, sizeof f.when, "%s", when);
+}
+
+// A copy is always the program's own output, a pattern file as a save
+// writes it: anything else (cut short, grown, damaged) is set aside and
+// told, never recovered, and never holds its place.
+static void recover(int index, int length, const char* when, const char* where) {
+    char kept_in[dos_path_bytes];
+    if (!pattern_text_is_clean(orphan_text, length)) {
+        if (dos_recovery_set_aside(index, kept_in, sizeof kept_in)) {
+            error_line(error_copy_set_aside, kept_in);
+            note_finding(recovery_set_aside, kept_in, when);
+        } else {
+            dos_recovery_orphan_done(index, 0);
+        }
+        return;
+    }
+    if (save_file_holds(orphan_text, length)) {
+        dos_recovery_orphan_done(index, 1);
+        return;
+    }
+    int kept = keep_break_copy(orphan_text, length, when, where, kept_in);
+    // The kept copy's time is its session's last, as a break copy's is.
+    if (kept) dos_file_time_like(kept_in, where);
+    note_finding(kept ? recovery_kept : recovery_left, kept ? kept_in : where, when);
+    dos_recovery_orphan_done(index, kept);
 }
 
 void recovery_start() {
     if (!enabled()) return;
     claim(1);
+    tell_trouble();
     char when[dos_when_bytes];
     char where[dos_path_bytes];
     for (int i = 0;; i++) {
         int length = dos_recovery_orphan(i, orphan_text, pattern_text_max_bytes + 1, when, where,
                                          static_cast<int>(sizeof where));
         if (length < 0) break;
-        if (!whole_copy(orphan_text, length)) {
-            dos_recovery_orphan_done(i, 0);
-            continue;
-        }
-        int kept = save_file_holds(orphan_text, length) ||
-                   keep_break_copy(orphan_text, length, when, where);
-        dos_recovery_orphan_done(i, kept);
+        recover(i, length, when, where);
     }
     if (running) input_watch_set(on_watch, recovery_delay_ms);
+}
+
+int recovery_finding_count() {
+    return finding_count;
+}
+
+const RecoveryFinding* recovery_finding(int index) {
+    return index >= 0 && index < finding_count ? &findings[index] : nullptr;
 }
 
 void recovery_set_saved() {
@@ -137,7 +182,8 @@ int recovery_keep_previous(const char* bytes, int length, char* where, int where
 
 int recovery_hold_save(const char* text, int length) {
     if (!store_for_save()) return 0;
-    if (length != written_length || memcmp(text, written_text, static_cast<size_t>(length)) != 0) {
+    if (length != written_length || memcmp(text, written_text, static_cast<size_t>(length)) != 0 ||
+        !dos_recovery_kept()) {
         if (!dos_recovery_write(text, length)) return 0;
         memcpy(written_text, text, static_cast<size_t>(length));
         written_length = length;
@@ -146,5 +192,10 @@ int recovery_hold_save(const char* text, int length) {
 }
 
 const char* recovery_refusal() {
-    return enabled() ? "the recovery folder takes none" : "recovery is off: ZIRED_RECOVERY=0";
+    if (!enabled()) return "recovery is off: ZIRED_RECOVERY=0";
+    static char why[160];
+    char folder[dos_path_bytes];
+    return dos_recovery_trouble(folder, sizeof folder, why, sizeof why)
+               ? why
+               : "the recovery folder takes none";
 }

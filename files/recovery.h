@@ -7,10 +7,14 @@
 // save file. ZIRED_RECOVERY=0 turns it off.
 #pragma once
 
+#include "machine/machine.h"
+
 // Before the start-up summary, once the files are read: the copies of
 // earlier sessions of this save file that ended without removing theirs
-// are kept as break copies (or left where they are, and told), and this
-// session takes its own place.
+// are kept as break copies (or left where they are, and told; one that is
+// no pattern file of this program's is set aside, and told), and this
+// session takes its own place. That no copy can be kept (the state folder
+// refused, or a write failed) is told once, on standard error.
 void recovery_start();
 // The set in memory is what the files hold: the copy goes.
 void recovery_set_saved();
@@ -32,3 +36,19 @@ void recovery_write_now();
 int recovery_keep_previous(const char* bytes, int length, char* where, int where_size);
 int recovery_hold_save(const char* text, int length);
 const char* recovery_refusal();
+
+// What the start found of earlier sessions' work, for a host to show: each
+// copy kept as a break copy (file: where), left where it lies because it
+// could be kept nowhere (file: the copy), or set aside because it could not
+// be read (file: where it now lies), with when its session last kept it.
+// Names are Shift_JIS.
+enum { recovery_kept = 0, recovery_left = 1, recovery_set_aside = 2 };
+enum { recovery_finding_limit = 8 };
+struct RecoveryFinding {
+    int outcome;
+    char file[dos_path_bytes];
+    char when[dos_when_bytes];
+};
+int recovery_finding_count();
+// nullptr past the last.
+const RecoveryFinding* recovery_finding(int index);

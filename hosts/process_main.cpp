@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "formats/sjis.h"
+#include "hosts/host_texts.h"
 #include "hosts/hosts.h"
 #include "hosts/process.h"
 #include "hosts/settings.h"
@@ -82,10 +83,9 @@ static int command_word(const char* word, char* out, int size) {
     int n = exact ? utf8_to_sjis(word, out, size) : sjis_or_marks(word, out, size);
     if (n >= 0) return n;
     if (exact && sjis_or_marks(word, out, size) >= 0) {
-        fprintf(stderr, "zired: the %s '%s' cannot be written in Shift_JIS\n",
-                word[0] == '-' ? "option" : "file name", word);
+        host_line(stderr, host_word_not_sjis, word[0] == '-' ? "option" : "file name", word);
     } else {
-        fprintf(stderr, "zired: the command line is too long\n");
+        host_line(stderr, host_command_line_long);
     }
     return -1;
 }
@@ -93,7 +93,8 @@ static int command_word(const char* word, char* out, int size) {
 int main(int argc, char** argv) {
     process_take_arguments(&argc, &argv);
     Settings settings;
-    if (!settings_read(&settings)) return 2;
+    if (!settings_take_options(&argc, argv) || !settings_read(&settings)) return 2;
+    host_texts_in(settings.language);
     machine_reset();
     machine_clock.write_ns = settings.write_us * 1000;
     const char* mouse = settings.mouse;
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     process_catch_breaks();
 
     if (argc > argument_limit) {
-        fprintf(stderr, "zired: too many arguments\n");
+        host_line(stderr, host_too_many_arguments);
         return 1;
     }
     int used = program_path(argument_pool, argument_bytes / 4) + 1;

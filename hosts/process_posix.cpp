@@ -1,7 +1,8 @@
 // The process's entry on POSIX: the words of main as they came, SIGINT,
 // SIGTERM and SIGHUP (the terminal gone) as breaks, and the program file
 // from /proc. A hangup ignored when the process started (nohup) stays
-// ignored, as a POSIX program leaves it.
+// ignored, as a POSIX program leaves it. Breaks that come while one is
+// handled wait with it, so that the work is kept before the program ends.
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,9 +13,13 @@
 
 static struct sigaction default_action;  // SIG_DFL, made ready before any signal
 
+// Only the flag, the wake and the clock: all safe in a signal handler. A
+// program that no longer polls is ended by the system's own action for the
+// signal, delivered once this handler returns.
 static void on_host_signal(int signal_number) {
-    if (terminal_break) sigaction(signal_number, &default_action, nullptr);
-    terminal_break_raise();
+    if (!terminal_break_raise()) return;
+    sigaction(signal_number, &default_action, nullptr);
+    raise(signal_number);
 }
 
 void process_take_arguments(int*, char***) {}

@@ -77,9 +77,10 @@ void process_take_arguments(int* argc, char*** argv) {
 }
 
 static BOOL WINAPI on_console_event(DWORD event) {
-    // FALSE hands the event on to the default handler, which ends the process.
-    if (terminal_break) return FALSE;
-    terminal_break_raise();
+    // FALSE hands the event on to the default handler, which ends the
+    // process: only for a program that no longer polls. Further breaks wait
+    // with the first while the work is kept.
+    if (terminal_break_raise()) return FALSE;
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
     // The console closed, or the session ends: Windows ends the process when
     // this returns, or a few seconds on if it never does. The raise has woken

@@ -13,9 +13,10 @@
 #include "machine/model.h"
 
 enum SettingKind {
-    setting_words,   // one of the words "a|b|c"
-    setting_number,  // decimal digits alone, within low..high
-    setting_file,    // any name
+    setting_words,     // one of the words "a|b|c"
+    setting_language,  // one of the words, or a locale of it: en_US.UTF-8 is en
+    setting_number,    // decimal digits alone, within low..high
+    setting_file,      // any name
 };
 
 struct SettingRow {
@@ -35,15 +36,16 @@ struct SettingRow {
 static const SettingRow setting_rows[] = {
     {"ZIRED_HOST", setting_words, "headless|window", 0, 0, nullptr, "headless",
      "no window: play the script ZIRED_SCRIPT=FILE", 0, &Settings::host, nullptr, 0},
-    {"ZIRED_LANG", setting_words, "ja|en", 0, 0, nullptr, "ja|en",
-     "the editor's texts in Japanese (default) or English", 1, nullptr, nullptr, 0},
+    {"ZIRED_LANG", setting_language, "ja|en", 0, 0, nullptr, "ja|en",
+     "the editor's texts in Japanese (default) or English; also a locale such as en_US.UTF-8", 1,
+     &Settings::language, nullptr, 0},
     {"ZIRED_MOUSE", setting_words, "ms|nec|none", 0, 0, nullptr, "ms|nec|none",
      "the mouse driver's dialect, or no driver", 1, &Settings::mouse, nullptr, 0},
     {"ZIRED_SCALE", setting_number, nullptr, 1, 8, "a whole number from 1 to 8", "N",
      "window scale, 1 to 8 (default: the largest that fits the desktop)", 0, nullptr,
      &Settings::scale, 0},
     {"ZIRED_MOUSE_CAPTURE", setting_number, nullptr, 0, 1, "0 or 1", "1",
-     "capture the pointer; its speed follows -m", 0, nullptr, &Settings::mouse_capture, 0},
+     "capture the pointer; its sensitivity follows -m", 0, nullptr, &Settings::mouse_capture, 0},
     {"ZIRED_MEASURE", setting_number, nullptr, 0, 1, "0 or 1", "1",
      "the window or the page measures itself (benchmarks)", 0, nullptr, &Settings::measure, 0},
     {"ZIRED_WRITE_US", setting_number, nullptr, 0, 1000,
@@ -117,26 +119,76 @@ static void say_words(const char* words, char* out, size_t size) {
     out[used] = 0;
 }
 
-static void refuse(const SettingRow& row, const char* value) {
+// The language of a locale's name: its part before "_", "." or "@".
+static int language_of(const char* v, const char* words, char* out, size_t size) {
+    size_t n = strcspn(v, "_.@");
+    if (n == 0 || n >= size) return 0;
+    memcpy(out, v, n);
+    out[n] = 0;
+    return is_one_of(out, words);
+}
+
+static void refuse(const char* name, const SettingRow& row, const char* value) {
     char words[128];
-    if (row.kind == setting_words) say_words(row.words, words, sizeof words);
-    fprintf(stderr, "zired: %s is %s, not '%s'\n", row.name,
+    if (row.kind != setting_number) say_words(row.words, words, sizeof words);
+    if (row.kind == setting_language) {
+        fprintf(stderr, "zired: %s is %s, or a locale of one (en_US.UTF-8), not '%s'\n", name,
+                words, value);
+        return;
+    }
+    fprintf(stderr, "zired: %s is %s, not '%s'\n", name,
             row.kind == setting_words ? words : row.takes, value);
 }
+
+// The language the command line names, which stands for its setting.
+static const char* language_option;
+static char language_taken[8];
+
+int settings_take_options(int* argc, char** argv) {
+    static const char word[] = "--lang=";
+    int kept = 1;
+    for (int i = 1; i < *argc; i++) {
+        if (strncmp(argv[i], word, sizeof word - 1) != 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        const char* value = argv[i] + sizeof word - 1;
+        for (const SettingRow& row : setting_rows) {
+            if (row.kind != setting_language) continue;
+            if (!language_of(value, row.words, language_taken, sizeof language_taken)) {
+                refuse("--lang", row, value);
+                return 0;
+            }
+        }
+        language_option = argv[i] + sizeof word - 1;
+    }
+    *argc = kept;
+    argv[kept] = nullptr;
+    return 1;
+}
+
+// The value of each language setting as the program takes it: "en" of
+// en_US.UTF-8.
+static char languages[setting_count][8];
 
 int settings_read(Settings* settings) {
     *settings = Settings{};
     for (int i = 0; i < setting_count; i++) {
         const SettingRow& row = setting_rows[i];
         const char* v = getenv(row.name);
+        if (row.kind == setting_language && language_option) v = language_option;
         given_values[i] = v;
         int given = v && *v;
         long n = row.fallback;
-        int valid = !given || row.kind == setting_file ||
-                    (row.kind == setting_words ? is_one_of(v, row.words)
-                                               : number_within(v, row.low, row.high, &n));
+        int valid = 1;
+        if (given && row.kind == setting_words) valid = is_one_of(v, row.words);
+        if (given && row.kind == setting_number) valid = number_within(v, row.low, row.high, &n);
+        if (given && row.kind == setting_language) {
+            valid = language_of(v, row.words, languages[i], sizeof languages[i]);
+            v = languages[i];
+        }
         if (!valid) {
-            refuse(row, v);
+            refuse(row.name, row, given_values[i]);
             return 0;
         }
         if (row.text) settings->*row.text = given ? v : nullptr;

@@ -8,6 +8,7 @@
 // A setting that was not given (or given empty) holds its default.
 struct Settings {
     const char* host;       // "headless", "window", or nullptr: the window
+    const char* language;   // "ja", "en", or nullptr: Japanese
     const char* mouse;      // "ms", "nec", "none", or nullptr: as -i says
     long scale;             // 1 to 8, or 0: the window's own choice
     long mouse_capture;     // 1: the window captures the pointer
@@ -26,6 +27,10 @@ struct Settings {
 // environment: 1, or 0 after saying on standard error which one is not
 // valid and what it takes.
 int settings_read(Settings* settings);
+// The command line's --lang=VALUE, which stands for ZIRED_LANG (and before
+// it): the words are taken out of argv. 1, or 0 after saying on standard
+// error that the value is not one the setting takes.
+int settings_take_options(int* argc, char** argv);
 
 // The settings a replay needs as they were (the mouse driver, machine time,
 // memory): note is called with the name and value of each that is set, an

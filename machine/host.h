@@ -4,7 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "machine/machine.h"
+struct HostQuestion;
+struct TargetKind;
 
 struct Host {
     // Called at every poll, after machine time has moved on.
@@ -17,9 +18,14 @@ struct Host {
     void (*beeper_changed)(int frequency_hz, int on);
     // The program ends; the host may replace the status.
     int (*finish)(int status);
+    // machine.h's host_ask and host_tell; nullptr for a host that asks and
+    // tells no one.
+    int (*ask)(const HostQuestion& question) = nullptr;
+    void (*tell)(const HostQuestion& notice) = nullptr;
     // The program named the places of its screen that a script may name
-    // (host_name_targets): 0, or the status the run ends with at once.
-    int (*targets_named)(const TargetKind* kinds, int count);
+    // (host_name_targets): 0, or the status the run ends with at once;
+    // nullptr for a host that plays no script.
+    int (*targets_named)(const TargetKind* kinds, int count) = nullptr;
 };
 
 // The host that runs the machine; until the runtime picks one, a host that

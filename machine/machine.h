@@ -76,6 +76,16 @@ int dos_remove(const char* name);     // 0 or -1
 int dos_file_protected(const char* name);
 // The size of the regular file the name stands for, or -1.
 long long dos_file_bytes(const char* name);
+// Why a file could not be opened or written (an errno value), in the
+// host's words ("No space left on device").
+const char* dos_error_text(int error);
+// When the file was last written: in nanoseconds since 1970 (-1 for no
+// file), or as local time text ("2026-12-31 17:40:02", dos_when_bytes; 0
+// for no file). dos_file_time_like gives the file the time of another: 1,
+// or 0 when it cannot.
+long long dos_file_modified(const char* name);
+int dos_file_time(const char* name, char* when);
+int dos_file_time_like(const char* name, const char* like);
 // The name as the host stores the file: where it drops dots and blanks at
 // the end of the last part, without them. The name alone when it does not
 // fit size bytes.
@@ -90,10 +100,11 @@ void dos_stored_name(const char* name, char* out, int size);
 // written in place once the caller adds dos_backed_up: its previous version
 // is kept (its backup on the disk), or the caller chose to go without one.
 // Mode "w" is DOS text (LF written as CR LF), "wb" binary. like, when given,
-// names a file whose permissions the new one may not go beyond; size is the
-// bytes the file will hold, or -1.
+// names a file whose permissions the new one may not go beyond (with
+// dos_private added, a new file that has no such file is for this user
+// alone); size is the bytes the file will hold, or -1.
 enum DosWriteHow { dos_replace = 0, dos_new_file = 1, dos_backup = 2 };
-enum { dos_backed_up = 8 };
+enum { dos_backed_up = 8, dos_private = 16 };
 enum DosWriteOutcome {
     dos_write_opened = 1,
     dos_write_cannot_create = 0,  // no such directory, no room for a file
@@ -166,7 +177,9 @@ void input_watch_arm();
 
 // Recovery copies: the unsaved work of a save file, kept while the program
 // runs in the user's own private state folder, never beside the user's
-// files (machine/dos/recovery_store.cpp). Each save file has a few places
+// files (machine/dos/recovery_store.cpp). The folder is checked when it is
+// opened (this user's alone) and reached through the folder held from then
+// on; a link in it is never followed. Each save file has a few places
 // named from its full path, each with a lock that the session using it
 // holds; the system lets go of the lock however the process ends, so a copy
 // whose lock no one holds belongs to a session that ended without removing
@@ -186,21 +199,35 @@ enum { dos_when_bytes = 32 };
 int dos_recovery_orphan(int index, char* text, int size, char* when, char* where, int where_size);
 // The copy is removed (remove 1) or left for a later start (0).
 void dos_recovery_orphan_done(int index, int remove);
+// A copy that is no pattern file of this program's is moved aside, under a
+// name of the folder that says it could not be read and takes no place: 1
+// with where it now lies (Shift_JIS), or 0 when it stays where it is.
+int dos_recovery_set_aside(int index, char* where, int where_size);
 // This session's copy, written whole as a save is (a temporary file, on the
 // disk before it takes the copy's name): 1 when it was, 0 when it was not or
 // there is no place for it (no state folder, every place in use).
 int dos_recovery_write(const char* bytes, int length);
+// 1 while this session's copy and its lock stand where the next start will
+// look for them; 0 once either is gone (removed, or the folder moved away).
+int dos_recovery_kept();
 // This session's copy goes; the place stays held.
 void dos_recovery_discard();
+// A new file of the state folder, for work that can be kept nowhere else:
+// 1 when name (a plain name) holds the bytes, dos_write_exists when the
+// name is taken, 0 when it cannot be written; where is the file's path
+// (Shift_JIS).
+int dos_recovery_new_file(const char* name, const char* bytes, int length, char* where,
+                          int where_size);
+// Why no copy can be kept, once the folder was refused or a write failed
+// (until a write succeeds): 1 with the folder (Shift_JIS) and a short
+// reason in English, 0 while copies are kept.
+int dos_recovery_trouble(char* folder, int folder_size, char* why, int why_size);
 // The save file's previous version, where a save must write the file in
 // place and no backup of it could be made beside it: kept beside the copies
 // as KEY.bak, the one previous version there of that save file, which the
 // next such save replaces and nothing else removes. Written as a copy is,
 // as private. 1, with where it lies (Shift_JIS), or 0 when it could not be.
 int dos_recovery_keep_previous(const char* bytes, int length, char* where, int where_size);
-// The state folder of the recovery copies (Shift_JIS), made when needed: 1,
-// or 0 when there is none.
-int dos_recovery_folder(char* out, int size);
 // At the program's end (dos_exit) the place is given back and its copy
 // removed. When the work could be kept nowhere else, the program keeps the
 // copy instead: it stays, as if the process had been killed.
@@ -214,6 +241,26 @@ int close_button_take();
 // screen: the window names it in its title. The machine itself has no use for
 // it.
 void host_show_file(const char* name);
+
+// A question for the person at the host, or a thing to tell them, that no
+// screen of the program shows: its title, its text and its choices, in
+// Shift_JIS. Enter takes the first choice and Esc the last.
+enum { host_choice_limit = 4 };
+struct HostQuestion {
+    const char* title;
+    const char* text;
+    const char* choices[host_choice_limit];
+    int choice_count;
+};
+// Asked before the program first waits for the user (the start's kept
+// work): the choice taken (0 ..), or -1 when no one is asked (the headless
+// host, or a script that plays without an answer). A recording keeps the
+// choice and its replay takes it again.
+int host_ask(const HostQuestion& question);
+// What the user must know at once, where the host's user looks (a window's
+// dialog); its one choice acknowledges it. The headless host tells nothing:
+// the program has said it on standard error.
+void host_tell(const HostQuestion& notice);
 
 // The places of the screen that a script may name in place of a dot ("tool
 // fill", "cell 3 4", "slider r 15"), for a host that plays a script; the

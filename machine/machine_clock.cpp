@@ -18,11 +18,7 @@ static void null_beeper(int, int) {}
 static int null_finish(int status) {
     return status;
 }
-static int null_targets_named(const TargetKind*, int) {
-    return 0;
-}
-const Host null_host = {null_poll,   null_first_wait, null_pointer_moved,
-                        null_beeper, null_finish,     null_targets_named};
+const Host null_host = {null_poll, null_first_wait, null_pointer_moved, null_beeper, null_finish};
 const Host* host = &null_host;
 
 static BreakHandler break_handler;
@@ -194,8 +190,16 @@ void host_show_file(const char* name) {
     shown_file.changes++;
 }
 
+int host_ask(const HostQuestion& question) {
+    return host->ask ? host->ask(question) : -1;
+}
+
+void host_tell(const HostQuestion& notice) {
+    if (host->tell) host->tell(notice);
+}
+
 void host_name_targets(const TargetKind* kinds, int count) {
-    int status = host->targets_named(kinds, count);
+    int status = host->targets_named ? host->targets_named(kinds, count) : 0;
     if (status != 0) dos_exit(status);
 }
 

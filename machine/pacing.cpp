@@ -8,6 +8,7 @@
 #if defined(_WIN32)
 #include <windows.h>
 #else
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -17,9 +18,22 @@
 volatile sig_atomic_t terminal_break;
 volatile sig_atomic_t terminal_break_wake_fd = -1;
 void* volatile terminal_break_wake_event;
+// Once a break is taken the program is on its way out; until then, when the
+// first break that waits came (monotonic seconds).
+static volatile sig_atomic_t break_taken;
+static volatile sig_atomic_t break_waits_since;
 
-void terminal_break_raise() {
-    terminal_break = 1;
+static sig_atomic_t monotonic_seconds() {
+#if defined(_WIN32)
+    return static_cast<sig_atomic_t>(GetTickCount64() / 1000);
+#else
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<sig_atomic_t>(now.tv_sec);
+#endif
+}
+
+static void wake_host() {
 #if defined(_WIN32)
     void* event = terminal_break_wake_event;
     if (event) SetEvent(event);
@@ -33,6 +47,18 @@ void terminal_break_raise() {
     (void)written;
     errno = saved;
 #endif
+}
+
+int terminal_break_raise() {
+    int overdue = 0;
+    if (!terminal_break) {
+        break_waits_since = monotonic_seconds();
+        terminal_break = 1;
+    } else {
+        overdue = !break_taken && monotonic_seconds() - break_waits_since >= break_patience_s;
+    }
+    wake_host();
+    return overdue;
 }
 
 // The latest poll that found the program at work, and where the poll before
@@ -123,6 +149,7 @@ int64_t idle_step_limit() {
 
 int terminal_break_take() {
     if (!terminal_break) return 0;
+    break_taken = 1;
     terminal_break = 0;
     return 1;
 }

@@ -48,7 +48,13 @@ extern volatile sig_atomic_t terminal_break;
 // on a thread of its own: an event it sets, nullptr for none.
 extern volatile sig_atomic_t terminal_break_wake_fd;
 extern void* volatile terminal_break_wake_event;
-// Sets terminal_break and wakes the host: all a signal handler may do.
-void terminal_break_raise();
-// 1 once for each break from the terminal.
+// Sets terminal_break and wakes the host: all a signal handler may do (it
+// reads the clock too, which is safe there). Further breaks while one waits
+// or is being handled wait with it: a program that keeps its work as it
+// ends is never cut short. Only a program that has not taken a break for
+// break_patience_s, and so no longer polls, is to be ended at once by the
+// next: 1 then, and the caller lets the system end the process.
+enum { break_patience_s = 5 };
+int terminal_break_raise();
+// 1 once for each break from the terminal. A break taken ends the program.
 int terminal_break_take();

@@ -18,6 +18,7 @@
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"
+#include "startup/kept_work.h"
 #include "startup/long_help.h"
 #include "startup/options.h"
 #include "startup/shutdown.h"
@@ -169,6 +170,7 @@ int start_editor(int argc, char** argv) {
     // Work that an earlier session of this save file could not keep is
     // told before the summary, which the user reads.
     recovery_start();
+    offer_kept_work(&options);
     print_summary(&options);
     if (!confirm_start()) abort_start();
     console_print("%c[2J", 27);

@@ -60,18 +60,7 @@ export SRC BUILD FIXTURES ZIRED PTNTOOL XDG_STATE_HOME RECOVERY
 read_script_header "$script" || exit 1
 copy_fixtures "$dir"
 
-runner=()
-if [ -n "$as_user" ]; then
-  skip() { echo "skipped: $1"; exit 77; }
-  [ "$(id -u)" = 0 ] || skip "running as $as_user needs root, and this is $(id -un)"
-  [ -z "${ZIRED_EMULATOR:-}" ] || skip "the emulator's files belong to the user who runs the tests"
-  command -v setpriv > /dev/null || skip "setpriv (util-linux) is not installed"
-  id "$as_user" > /dev/null 2>&1 || skip "there is no user $as_user"
-  runner=(setpriv --reuid="$as_user" --regid="$(id -g "$as_user")" --clear-groups)
-  chown "$as_user" "$dir"
-  "${runner[@]}" test -w "$dir" -a -x "$exe" -a -r "$script" ||
-    skip "$as_user cannot reach $dir, $exe or $script"
-fi
+user_runner "$dir" "$script"
 
 if [ ${#fails[@]} -gt 0 ]; then
   library=$BUILD/tests/libfailing_calls.so

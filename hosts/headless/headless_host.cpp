@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "formats/wav_out.h"
+#include "hosts/host_texts.h"
 #include "hosts/hosts.h"
 #include "hosts/script/script_player.h"
 #include "machine/host.h"
@@ -63,7 +64,7 @@ static void headless_poll() {
     idle_poll_done();
     if (!end_announced && next == INT64_MAX && machine_clock.now_ns >= grace_ends) {
         end_announced = 1;
-        fprintf(stderr, "script ended; program still running\n");
+        host_line(stderr, host_script_ended);
         input_break();
     }
 }
@@ -85,8 +86,15 @@ static int headless_finish(int status) {
                                                                  : status;
 }
 
-const Host headless_host = {headless_poll,   headless_first_wait, headless_pointer_moved,
-                            headless_beeper, headless_finish,     script_player_take_targets};
+// No one is asked: the script answers, as a recording of the window does,
+// or there is no answer.
+static int headless_ask(const HostQuestion&) {
+    return active ? script_player_take_answer() : -1;
+}
+
+const Host headless_host = {headless_poll,   headless_first_wait,       headless_pointer_moved,
+                            headless_beeper, headless_finish,           headless_ask,
+                            nullptr,         script_player_take_targets};
 
 // Takes the script for a run: 0, or 2 after printing why it cannot be used.
 int headless_start(const char* script_path, const char* audio_path) {
@@ -94,6 +102,7 @@ int headless_start(const char* script_path, const char* audio_path) {
     int loaded = script_player_load(script_path);
     if (loaded != 0) return loaded;
     if (audio_path && *audio_path && wav_open(audio_path) != 0) {
+        // In the words of the sound file's own lines (formats/wav_out.h).
         fprintf(stderr, "cannot write %s: %s\n", audio_path, strerror(errno));
         return 2;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "hosts/host_texts.h"
 #include "hosts/script/script_player.h"
 
 int live_script_playing;
@@ -17,7 +18,7 @@ void live_script_start() {
 void live_script_run_due(int64_t now_ns, const char* place) {
     if (hand_over_ns >= 0 && now_ns >= hand_over_ns) {
         hand_over_ns = -1;
-        fprintf(stderr, "zired: the script has run out; the %s takes your input\n", place);
+        host_line(stderr, host_script_run_out, place);
     }
     if (!live_script_playing) return;
     script_player_run_due(now_ns);

@@ -104,6 +104,12 @@ void recorder_close_button(int64_t at_ns) {
     line_at(at_ns, "close");
 }
 
+void recorder_answer(int64_t at_ns, int choice) {
+    char text[32];
+    snprintf(text, sizeof text, "answer %d", choice + 1);
+    line_at(at_ns, text);
+}
+
 void recorder_shot(int64_t at_ns, const char* name) {
     char text[600];
     snprintf(text, sizeof text, "shot %s", name);

@@ -18,6 +18,8 @@ void recorder_hold_tab(int64_t at_ns, int down);
 void recorder_break(int64_t at_ns);
 void recorder_close_button(int64_t at_ns);
 void recorder_shot(int64_t at_ns, const char* file);
+// The choice (0 the first) a person took at the program's question.
+void recorder_answer(int64_t at_ns, int choice);
 
 // Puts what has been noted into the file.
 void recorder_flush();

@@ -6,6 +6,7 @@
 
 #include "formats/sjis.h"
 #include "machine/key_codes.h"
+#include "machine/machine.h"
 
 static const int64_t ms = 1'000'000;
 
@@ -247,6 +248,12 @@ class Compiler {
             add(act_close);
         } else if (command == "kill") {
             add(act_kill);
+        } else if (command == "answer") {
+            // The choice a person took when the program asked: the first, the
+            // second ... as the question lists them.
+            if (!number_arg(c, host_choice_limit, &t, "a choice from 1 up")) return false;
+            if (t < 1) return fail("choices count from 1");
+            add(act_answer, t - 1);
         } else if (command == "shot") {
             std::string file = c.word();
             if (file.empty()) return fail("shot needs a file name");

@@ -27,6 +27,7 @@ enum ScriptAction {
     act_expect_palette,  // a = entry, b = red, c = green, d = blue
     act_expect_pointer,  // a = x, b = y
     act_kill,            // the process ends at once, as a kill -9 ends it
+    act_answer,          // a = the choice (0 the first) taken at the program's question
 };
 
 struct ScriptEvent {

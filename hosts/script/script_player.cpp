@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "hosts/host_texts.h"
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -43,6 +45,7 @@ static int stopped;
 static int bad_line;
 static int expect_failed;
 static int dump_failed;
+static int answer_due = -1;  // an answer line played before its question
 // The places the program named, once it has.
 static ScriptTargets targets;
 
@@ -66,17 +69,23 @@ static void stop_the_run() {
     input_break();
 }
 
+// "script line N: why", with the words of the language after the number.
+static void print_bad_line(const std::string& error) {
+    int number = 0, at = 0;
+    sscanf(error.c_str(), "script line %d: %n", &number, &at);
+    host_line(stderr, host_script_bad_line, number, error.c_str() + at);
+}
+
 // A line that names a place the program has not named ends the run as a
 // line that cannot be parsed would, had it been known before the start.
 static void report_bad_line(const std::string& error) {
-    fprintf(stderr, "%s\n", error.c_str());
+    print_bad_line(error);
     bad_line = 1;
     stop_the_run();
 }
 
 static void report_expect(int line, const std::string& expected, const std::string& found) {
-    fprintf(stderr, "script line %d: expected %s, found %s\n", line, expected.c_str(),
-            found.c_str());
+    host_line(stderr, host_script_expect_failed, line, expected.c_str(), found.c_str());
     expect_failed = 1;
     stop_the_run();
 }
@@ -84,7 +93,7 @@ static void report_expect(int line, const std::string& expected, const std::stri
 // A shot or dump that cannot be written fails the run: what it was for is
 // missing.
 static void report_dump(const ScriptEvent& e) {
-    fprintf(stderr, "script line %d: cannot write %s\n", e.line, e.text.c_str());
+    host_line(stderr, host_script_cannot_write, e.line, e.text.c_str());
     dump_failed = 1;
     stop_the_run();
 }
@@ -217,6 +226,9 @@ static void run_event(const ScriptEvent& e) {
         case act_kill:
             end_process_abruptly();
             break;
+        case act_answer:
+            answer_due = e.a;
+            break;
         case act_expect_pointer:
             if (mouse_driver.x != e.a || mouse_driver.y != e.b) {
                 report_expect(
@@ -230,7 +242,7 @@ static void run_event(const ScriptEvent& e) {
 int write_screen_shot(const char* path, int with_pointer) {
     compose_frame(frame, with_pointer);
     if (write_png(path, frame, screen_width, screen_height) != 0) {
-        fprintf(stderr, "cannot write %s\n", path);
+        host_line(stderr, host_cannot_write, path);
         return -1;
     }
     return 0;
@@ -313,6 +325,16 @@ void script_player_finish() {
     }
 }
 
+int script_player_take_answer() {
+    int answer = answer_due;
+    answer_due = -1;
+    if (answer >= 0 || stopped || glide.active) return answer;
+    const ScriptEvent* next = upcoming_event();
+    if (!next || next->action != act_answer) return -1;
+    next_event++;
+    return next->a;
+}
+
 int64_t script_player_next_ns() {
     if (stopped) return INT64_MAX;
     if (glide.active) return glide_step_ns(glide.steps_taken + 1);
@@ -359,13 +381,13 @@ int script_player_named() {
 static int read_script_text(const char* path) {
     int fd = open(path, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
-        fprintf(stderr, "cannot read the script %s\n", path);
+        host_line(stderr, host_script_unreadable, path);
         return 2;
     }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        fprintf(stderr, "the script %s is not a regular file\n", path);
+        host_line(stderr, host_script_not_file, path);
         return 2;
     }
     script_text.clear();
@@ -375,8 +397,7 @@ static int read_script_text(const char* path) {
         if (static_cast<long>(script_text.size()) + n > script_bytes_limit) {
             close(fd);
             script_text.clear();
-            fprintf(stderr, "the script %s is larger than %ld MB\n", path,
-                    script_bytes_limit / (1024 * 1024));
+            host_line(stderr, host_script_too_large, path, script_bytes_limit / (1024 * 1024));
             return 2;
         }
         script_text.append(buffer, static_cast<size_t>(n));
@@ -384,7 +405,7 @@ static int read_script_text(const char* path) {
     close(fd);
     if (n < 0) {
         script_text.clear();
-        fprintf(stderr, "cannot read the script %s\n", path);
+        host_line(stderr, host_script_unreadable, path);
         return 2;
     }
     return 0;
@@ -397,6 +418,7 @@ int script_player_load(const char* path) {
     script_end_ns = 0;
     glide = GlideInPlay{};
     stopped = bad_line = expect_failed = dump_failed = named = 0;
+    answer_due = -1;
     targets = ScriptTargets{};
     reader = script_reader(script_text.data(), 0, &targets);
     if (!path || !*path) return 0;
@@ -413,7 +435,7 @@ int script_player_load(const char* path) {
     while ((line = script_read_line(&whole, &line_events, &error)) > 0) line_events.clear();
     line_events.clear();
     if (line < 0) {
-        fprintf(stderr, "%s\n", error.c_str());
+        print_bad_line(error);
         return 2;
     }
     script_end_ns = whole.now_ns;

@@ -15,6 +15,10 @@ int script_player_load(const char* path);
 int script_player_named();
 // Plays every event whose time is at or before now_ns.
 void script_player_run_due(int64_t now_ns);
+// The script's answer to the question the program asks now (machine.h's
+// host_ask): the choice of an answer line already played, or of the next
+// line when it is one, whatever its time; -1 when the script gives none.
+int script_player_take_answer();
 // At the program's end: plays the shots, dumps and expectations not yet
 // reached, against the machine as the program left it; skips the input.
 void script_player_finish();

@@ -241,8 +241,8 @@ static int web_finish(int status) {
     return status;
 }
 
-const Host page_host = {web_poll,           web_first_wait, web_pointer_moved,
-                        web_beeper_changed, web_finish,     script_player_take_targets};
+const Host page_host = {web_poll,   web_first_wait, web_pointer_moved, web_beeper_changed,
+                        web_finish, nullptr,        nullptr,           script_player_take_targets};
 
 // The user leaves the page while the program runs. The program is asleep in
 // one of its polls, where its state is whole, as when a break's handler runs

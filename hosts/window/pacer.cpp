@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "hosts/host_texts.h"
 #include "hosts/script/live_script.h"
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
@@ -73,15 +74,15 @@ int pacer_start(const PacerHost* host, const Settings& settings, int argc, char*
     const char* record = settings.record;
     if (!record) return 0;
     if (live_script_playing && !host->records_played_script) {
-        fprintf(stderr, "zired: the %s records no session while it plays a script\n", host->place);
+        host_line(stderr, host_no_recording_while_playing, host->place);
         return 2;
     }
     if (live_script_playing && same_file(settings.script, record)) {
-        fprintf(stderr, "zired: ZIRED_RECORD names the script that ZIRED_SCRIPT plays\n");
+        host_line(stderr, host_record_is_script);
         return 2;
     }
     if (recorder_open(record, argc, argv) != 0) {
-        fprintf(stderr, "zired: cannot write the recording %s\n", record);
+        host_line(stderr, host_cannot_record, record);
         return 2;
     }
     if (host->records_played_script) script_input_played = record_script_input;

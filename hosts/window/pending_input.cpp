@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "hosts/host_texts.h"
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
 #include "hosts/window/host_measure.h"
@@ -43,14 +44,14 @@ static void take_screenshot(int64_t at_ns) {
     struct stat st;
     for (;; next_shot_number++) {
         if (next_shot_number >= shot_number_limit) {
-            fprintf(stderr, "zired: no screenshot: zired-0001.png to zired-9999.png all exist\n");
+            host_line(stderr, host_no_shot_name);
             return;
         }
         snprintf(name, sizeof name, "zired-%04d.png", next_shot_number);
         if (stat(name, &st) != 0) break;
     }
     next_shot_number++;
-    if (write_screen_shot(name, 0) == 0) fprintf(stderr, "zired: wrote %s\n", name);
+    if (write_screen_shot(name, 0) == 0) host_line(stderr, host_shot_written, name);
     recorder_shot(at_ns, name);
 }
 

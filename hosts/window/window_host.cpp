@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "formats/sjis.h"
+#include "hosts/host_texts.h"
 #include "hosts/hosts.h"
 #include "hosts/script/live_script.h"
 #include "hosts/script/recorder.h"
@@ -23,6 +24,7 @@
 #include "hosts/window/host_measure.h"
 #include "hosts/window/pacer.h"
 #include "hosts/window/pending_input.h"
+#include "hosts/window/question_screen.h"
 #include "hosts/window/window_identity.h"
 #include "hosts/window/window_view.h"
 #include "machine/host.h"
@@ -317,11 +319,7 @@ static int pick_video_driver() {
 // Without a display there is no window: the host says so, and how to run
 // without one, in the same words on every system.
 static void exit_without_display(const char* reason) {
-    fprintf(stderr,
-            "zired: there is no display to open the window on (%s).\n"
-            "To run without a window, give the headless host a script:\n"
-            "  ZIRED_HOST=headless ZIRED_SCRIPT=session.zs zired ...\n",
-            reason);
+    host_line(stderr, host_no_display, reason);
     dos_exit(1);
 }
 
@@ -334,8 +332,9 @@ static void end_of_session() {
     machine_break_now();
 }
 
-static void window_first_wait() {
-    measure_step("first wait", real_ns());
+// The window, made when the program first waits for the user, or sooner
+// for a question that the desktop's dialog cannot show.
+static void open_window() {
     // The terminal's break stays the machine's; SDL must not turn it into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The frame goes to the window through the host's own surface (shared
@@ -373,7 +372,7 @@ static void window_first_wait() {
     if (!window) exit_without_display("Windows made no window on the desktop");
 #endif
     if (!window || !SDL_GetWindowSurface(window)) {
-        fprintf(stderr, "zired: cannot open the window: %s\n", SDL_GetError());
+        host_line(stderr, host_no_window, SDL_GetError());
         window = nullptr;
         dos_exit(1);
     }
@@ -387,11 +386,15 @@ static void window_first_wait() {
     break_wake_start();
     session_end_watch(window, end_of_session);
     show_title();
+}
+
+static void window_first_wait() {
+    measure_step("first wait", real_ns());
+    if (!window) open_window();
     // The summary in the terminal asks for a confirmation that only the
     // window takes.
     if (!live_script_playing) {
-        printf("zired: the window is open: confirm there (Enter), not in this terminal\n");
-        fflush(stdout);
+        host_line(stdout, host_window_open);
     }
     console_to_stdout = 0;
     pacer_open();
@@ -442,8 +445,41 @@ static int window_finish(int status) {
     return script_player_status(status);
 }
 
-const Host window_host = {window_poll,   window_first_wait, window_pointer_moved,
-                          window_beeper, window_finish,     script_player_take_targets};
+// ---- Questions and notices ------------------------------------------------
+
+static int break_waits() {
+    return terminal_break != 0;
+}
+
+// The desktop's dialog, over the window once it is open; where none can be
+// shown, the window's own screen. Without a display the window's start says
+// so and ends the program, before any dialog is tried.
+static int ask_person(const HostQuestion& question) {
+    if (!window && !pick_video_driver()) open_window();
+    int chosen = ask_in_dialog(window, question);
+    if (chosen >= 0) return chosen;
+    if (!window) open_window();
+    return ask_in_screen(window, question, frame, break_waits);
+}
+
+// A script that plays answers for the person, as the recording of a session
+// holds the answer that was given.
+static int window_ask(const HostQuestion& question) {
+    int chosen = live_script_playing ? script_player_take_answer() : ask_person(question);
+    if (chosen >= 0) recorder_answer(machine_clock.now_ns, chosen);
+    return chosen;
+}
+
+static void window_tell(const HostQuestion& notice) {
+    if (live_script_playing || session_over) return;
+    ask_person(notice);
+    // The window shows the machine's screen again.
+    if (window) host_dirty = 1;
+}
+
+const Host window_host = {
+    window_poll,   window_first_wait, window_pointer_moved, window_beeper,
+    window_finish, window_ask,        window_tell,          script_player_take_targets};
 
 // The sound device is let go after a silence, at a real time.
 static void let_silent_audio_go() {

@@ -20,7 +20,9 @@ enum { dos_write_count = 4 };
 // The ways of writing, the outcomes of an open and the longest name are the
 // host layer's own.
 static_assert(int(dos_replace) == int(host_replace) && int(dos_new_file) == int(host_new_file) &&
-                  int(dos_backup) == int(host_backup) && int(dos_backed_up) == int(host_backed_up),
+                  int(dos_backup) == int(host_backup) &&
+                  int(dos_backed_up) == int(host_backed_up) &&
+                  int(dos_private) == int(host_private),
               "ways of writing");
 static_assert(int(dos_path_bytes) == int(host_path_bytes) &&
                   int(dos_write_in_place_only) == int(host_write_in_place_only) &&
@@ -85,6 +87,27 @@ int dos_file_protected(const char* name) {
 long long dos_file_bytes(const char* name) {
     char path[host_path_bytes];
     return dos_host_name(name, path) == 0 ? host_file_bytes(path) : -1;
+}
+
+const char* dos_error_text(int error) {
+    return host_error_text(error);
+}
+
+long long dos_file_modified(const char* name) {
+    char path[host_path_bytes];
+    return dos_host_name(name, path) == 0 ? host_file_modified(path) : -1;
+}
+
+int dos_file_time(const char* name, char* when) {
+    char path[host_path_bytes];
+    return dos_host_name(name, path) == 0 && host_file_time(path, when, dos_when_bytes);
+}
+
+int dos_file_time_like(const char* name, const char* like) {
+    char path[host_path_bytes], like_path[host_path_bytes];
+    if (dos_host_name(name, path) != 0 || dos_host_name(like, like_path) != 0) return 0;
+    long long ns = host_file_modified(like_path);
+    return ns >= 0 && host_file_set_modified(path, ns);
 }
 
 void dos_stored_name(const char* name, char* out, int size) {

@@ -76,12 +76,14 @@ int host_remove(const char* path);
 // a folder, FIFO, socket or device there is refused. Where the folder takes
 // no new file, an existing backup of one name is written in place.
 //
-// host_new_file creates the name itself and never takes an existing file.
+// host_new_file never takes an existing file: its temporary file takes the
+// name only once it is on the disk, and only while nothing holds the name,
+// so that the new file is there whole or not at all.
 //
 // Each save first removes the temporary files that killed saves of this
 // user left in the folder; a running save holds a lock on its own.
 enum HostWriteHow { host_replace = 0, host_new_file = 1, host_backup = 2 };
-enum { host_write_how_mask = 3, host_backed_up = 8 };
+enum { host_write_how_mask = 3, host_backed_up = 8, host_private = 16 };
 
 enum HostWriteOutcome {
     host_write_opened = 1,
@@ -110,7 +112,7 @@ struct HostWrite {
 // (host_write_open gives host_write_cannot_create with EACCES), so that no
 // save is reported as made and then lost. Relative names are taken from that
 // folder, which is the current one. nullptr keeps every folder again. The
-// host's state folder (host_state_folder), which it stores apart, may be
+// host's state folder (machine/dos/state_folder.h), which it stores apart, may be
 // named beside it. machine/dos/kept_folder.cpp; the POSIX layer honours it.
 void host_keep_folder(const char* folder, const char* state_folder = nullptr);
 // 1 when a file of that name is kept: always, unless a folder is named.
@@ -121,10 +123,11 @@ int host_folder_keeps(const char* path);
 // those of the file it copies, and a new one its owner and group too where
 // they can be set; where its group cannot be, that group's permissions fall
 // to those of all other users); a new file without one gets the host's
-// default for new files. size is what will be written, which an in-place
-// write reserves first (-1 when it is not known: no in-place write then). On
-// any outcome but host_write_opened nothing on disk has changed, and errno
-// tells the host's reason.
+// default for new files, or with host_private added is for this user
+// alone. size is what will be written, which an in-place write reserves
+// first (-1 when it is not known: no in-place write then). On any outcome
+// but host_write_opened nothing on disk has changed, and errno tells the
+// host's reason.
 int host_write_open(HostWrite* w, const char* path, int how, const char* like = nullptr,
                     long long size = -1);
 // Closes the stream. With keep 1 and everything written and flushed to the
@@ -138,17 +141,6 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like = 
 // ENOTSUP) is no failure.
 int host_write_close(HostWrite* w, int keep);
 
-// Removes the temporary files that killed saves of this user left in the
-// folder, as every save does first.
-void host_sweep_temps(const char* folder);
-
-// The user's private state folder for the program's recovery copies, with
-// make 1 made when it is not there (for this user alone):
-// $XDG_STATE_HOME/zired/recovery (~/.local/state/... without it) on POSIX,
-// %LOCALAPPDATA%\ZireD\recovery on Windows. 1, or 0 when there is none,
-// or one that is not this user's.
-int host_state_folder(char* out, int size, int make);
-
 // The full path of a file (its folder's links resolved where it exists), the
 // same whatever name leads to it: 1, or 0 when it does not fit.
 int host_full_path(const char* path, char* out, int size);
@@ -156,17 +148,10 @@ int host_full_path(const char* path, char* out, int size);
 // When the file was last written, as "2026-12-31 17:40:02" in local time;
 // 0 when there is no such file.
 int host_file_time(const char* path, char* out, int size);
+// What an errno value of the file layer says, in the system's words.
+const char* host_error_text(int error);
+// When the file was last written, in nanoseconds since 1970 (-1 for no
+// file), and that time given to a file: 1, or 0 when it cannot be.
+long long host_file_modified(const char* path);
+int host_file_set_modified(const char* path, long long ns);
 
-// A lock file that this process holds alone while it runs, let go of by
-// the system however the process ends (POSIX: flock on an open file, checked
-// to be the file the name still names; Windows: the file open without
-// sharing). host_lock_take gives its handle, host_lock_held when another
-// live process holds it, or -1. The file holds a short text of its holder's.
-enum { host_lock_held = -2 };
-intptr_t host_lock_take(const char* path);
-// The text of the lock file (at most size - 1 bytes and a NUL): its length.
-int host_lock_read(intptr_t lock, char* out, int size);
-// Replaces the text, on the disk: 1 when it was.
-int host_lock_write(intptr_t lock, const char* text);
-// Lets go of the lock, removing the file first with remove 1.
-void host_lock_give(intptr_t lock, const char* path, int remove);

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "machine/dos/host_files.h"
+#include "machine/dos/host_temps_posix.h"
 
 enum { link_hop_limit = 32, temp_name_tries = 100, temp_name_letters = 6 };
 
@@ -176,13 +177,20 @@ static int is_temp_name(const char* name) {
 static void sweep_stale_temps(const char* target) {
     char folder[host_path_bytes];
     folder_of(target, folder);
-    host_sweep_temps(folder);
+    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    host_temps_sweep(fd);
+    close(fd);
 }
 
-void host_sweep_temps(const char* folder) {
-    DIR* dir = opendir(folder);
-    if (!dir) return;
-    int folder_fd = dirfd(dir);
+void host_temps_sweep(int folder_fd) {
+    // A descriptor of its own, which closedir closes.
+    int listed = openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listed < 0 ? nullptr : fdopendir(listed);
+    if (!dir) {
+        if (listed >= 0) close(listed);
+        return;
+    }
     uid_t me = geteuid();
     while (struct dirent* entry = readdir(dir)) {
         if (!is_temp_name(entry->d_name)) continue;
@@ -205,13 +213,8 @@ void host_sweep_temps(const char* folder) {
     closedir(dir);
 }
 
-// A new file of a name of its own in the target's folder, created only if
-// the name is free and never through a link, and locked while it is
-// written. The descriptor, or -1.
-static int create_temp(HostWrite* w, mode_t mode) {
-    sweep_stale_temps(w->target);
-    const char* slash = strrchr(w->target, '/');
-    int folder = slash ? static_cast<int>(slash - w->target + 1) : 0;
+int host_temp_create(int folder_fd, const char* prefix, int prefix_length, char* out, int size,
+                     mode_t mode) {
     for (int attempt = 0; attempt < temp_name_tries; attempt++) {
         char letters[temp_name_letters + 1];
         unsigned long long number = next_temp_number();
@@ -220,13 +223,13 @@ static int create_temp(HostWrite* w, mode_t mode) {
             number /= 32;
         }
         letters[temp_name_letters] = 0;
-        int n = snprintf(w->temp, host_path_bytes, "%.*s%s%s%s", folder, w->target, temp_prefix,
-                         letters, temp_suffix);
-        if (n < 0 || n >= host_path_bytes) {
+        int n = snprintf(out, static_cast<size_t>(size), "%.*s%s%s%s", prefix_length, prefix,
+                         temp_prefix, letters, temp_suffix);
+        if (n < 0 || n >= size) {
             errno = ENAMETOOLONG;
             break;
         }
-        int fd = open(w->temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        int fd = openat(folder_fd, out, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno != EEXIST) break;
             continue;
@@ -239,8 +242,48 @@ static int create_temp(HostWrite* w, mode_t mode) {
         if (locked && fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
         close(fd);
     }
-    w->temp[0] = 0;
+    out[0] = 0;
     return -1;
+}
+
+// A new file of a name of its own in the target's folder, created only if
+// the name is free and never through a link, and locked while it is
+// written. The descriptor, or -1.
+static int create_temp(HostWrite* w, mode_t mode) {
+    sweep_stale_temps(w->target);
+    const char* slash = strrchr(w->target, '/');
+    int folder = slash ? static_cast<int>(slash - w->target + 1) : 0;
+    return host_temp_create(AT_FDCWD, w->target, folder, w->temp, host_path_bytes, mode);
+}
+
+// A link's second name is taken only where it is free, and so is a rename
+// told not to replace; a file system that offers neither (FAT, through the
+// kernel or FUSE) has the name checked free just before a plain rename, so
+// that only a program taking that very name in between could lose its file.
+int host_place_new(int folder_fd, const char* temp, const char* name) {
+    if (linkat(folder_fd, temp, folder_fd, name, 0) == 0) {
+        unlinkat(folder_fd, temp, 0);
+        return 1;
+    }
+    if (errno != EPERM && errno != EMLINK && errno != ENOSYS && errno != EOPNOTSUPP &&
+        errno != ENOTSUP) {
+        return 0;
+    }
+#if defined(RENAME_NOREPLACE) && !defined(__EMSCRIPTEN__)
+    if (renameat2(folder_fd, temp, folder_fd, name, RENAME_NOREPLACE) == 0) return 1;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP) return 0;
+#endif
+    struct stat st;
+    if (fstatat(folder_fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return 0;
+    }
+    if (errno != ENOENT) return 0;
+    return renameat(folder_fd, temp, folder_fd, name) == 0;
+}
+
+int host_sync_folder(int folder_fd) {
+    return fsync(folder_fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP;
 }
 
 static void drop_temp(HostWrite* w, int fd) {
@@ -501,17 +544,22 @@ static int open_for_backup(HostWrite* w) {
     return host_write_cannot_create;
 }
 
+// A name that nothing holds, not even a link that leads nowhere: written as
+// a temporary file beside it, which takes the name only once it is on the
+// disk, and only while the name is still free.
 static int open_new_file(HostWrite* w, const char* path) {
     if (strlen(path) + 1 > host_path_bytes) {
         errno = ENAMETOOLONG;
         return host_write_cannot_create;
     }
     strcpy(w->target, path);
-    mode_t mode = w->mode_limit >= 0 ? static_cast<mode_t>(w->mode_limit) : 0666;
-    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
-    if (fd < 0) return errno == EEXIST ? host_write_exists : host_write_cannot_create;
-    make_like(fd);
-    return open_stream(w, fd);
+    struct stat st;
+    if (lstat(path, &st) == 0) {
+        errno = EEXIST;
+        return host_write_exists;
+    }
+    if (errno != ENOENT) return host_write_cannot_create;
+    return open_for_new_target(w);
 }
 
 int host_write_open(HostWrite* w, const char* path, int how, const char* like, long long size) {
@@ -529,6 +577,7 @@ int host_write_open(HostWrite* w, const char* path, int how, const char* like, l
     }
     like_given = like && stat(like, &like_file) == 0;
     if (like_given) w->mode_limit = static_cast<int>(like_file.st_mode & 0777);
+    if (!like_given && (how & host_private)) w->mode_limit = 0600;
     if (w->how == host_new_file) return open_new_file(w, path);
     if (w->how == host_backup) {
         if (strlen(path) + 1 > host_path_bytes) {
@@ -556,8 +605,7 @@ static int sync_folder(const char* path) {
     folder_of(path, folder);
     int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return 0;
-    int failed = fsync(fd) == 0 ? 0 : errno;
-    if (failed == EINVAL || failed == ENOTSUP || failed == EOPNOTSUPP) failed = 0;
+    int failed = host_sync_folder(fd) ? 0 : errno;
     close(fd);
     return failed;
 }
@@ -582,69 +630,27 @@ int host_write_close(HostWrite* w, int keep) {
     if (fclose(file) != 0 && !why) why = errno;
     int placed = keep && !why;
     if (!w->in_place) {
-        if (placed && w->how != host_new_file && rename(w->temp, w->target) != 0) {
-            why = errno;
-            placed = 0;
+        if (placed) {
+            // A new file takes only a name that no file holds.
+            int put = w->how == host_new_file ? host_place_new(AT_FDCWD, w->temp, w->target)
+                                              : rename(w->temp, w->target) == 0;
+            if (!put) {
+                why = errno;
+                placed = 0;
+            }
         }
         if (placed) {
             w->replaced = 1;
             why = sync_folder(w->target);
             placed = !why;
         } else {
-            unlink(w->how == host_new_file ? w->target : w->temp);
+            unlink(w->temp);
         }
         if (held >= 0) close(held);
     }
     w->temp[0] = 0;
     if (!placed) errno = why ? why : caller_why;
     return placed;
-}
-
-// One folder of the state folder's path, made for this user alone when it
-// is not there; an existing one must be a folder of this user's, not a link.
-static int own_folder(const char* path, int make) {
-    if (make && mkdir(path, 0700) != 0 && errno != EEXIST) return 0;
-    struct stat st;
-    if (lstat(path, &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
-#if defined(__EMSCRIPTEN__)
-    // The browser's runtime has no users (everyone is 0), whatever the
-    // files it reaches say.
-    return 1;
-#else
-    return st.st_uid == geteuid();
-#endif
-}
-
-int host_state_folder(char* out, int size, int make) {
-    const char* state = getenv("XDG_STATE_HOME");
-    const char* home = getenv("HOME");
-    int n;
-    // XDG_STATE_HOME and HOME count only as absolute paths.
-    if (state && state[0] == '/') {
-        n = snprintf(out, static_cast<size_t>(size), "%s", state);
-    } else if (home && home[0] == '/') {
-        n = snprintf(out, static_cast<size_t>(size), "%s/.local/state", home);
-    } else {
-        return 0;
-    }
-    if (n < 0 || n + static_cast<int>(sizeof "/zired/recovery") > size) return 0;
-    // Missing folders above the program's own are made private (0700);
-    // those that stand may be anyone's that lets this user in.
-    for (char* p = out + 1; make && *p; p++) {
-        if (*p != '/') continue;
-        *p = 0;
-        mkdir(out, 0700);
-        *p = '/';
-    }
-    if (make) mkdir(out, 0700);
-    strcat(out, "/zired");
-    if (!own_folder(out, make)) return 0;
-    strcat(out, "/recovery");
-    if (!own_folder(out, make)) return 0;
-    // Made private, whatever the mask made it.
-    struct stat st;
-    if (stat(out, &st) == 0 && (st.st_mode & 0777) != 0700) chmod(out, 0700);
-    return 1;
 }
 
 int host_full_path(const char* path, char* out, int size) {
@@ -676,44 +682,21 @@ int host_file_time(const char* path, char* out, int size) {
     return strftime(out, static_cast<size_t>(size), "%Y-%m-%d %H:%M:%S", &local) > 0;
 }
 
-intptr_t host_lock_take(const char* path) {
-    // A holder that removes the file as it lets go may do so between this
-    // open and the lock: the lock is then on a file of no name, and taken
-    // again on the file the name now holds.
-    for (int attempt = 0; attempt < link_hop_limit; attempt++) {
-        int fd = open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-        if (fd < 0) return -1;
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            int why = errno;
-            close(fd);
-            return why == EWOULDBLOCK ? host_lock_held : -1;
-        }
-        struct stat held, named;
-        if (fstat(fd, &held) == 0 && stat(path, &named) == 0 && held.st_ino == named.st_ino &&
-            held.st_dev == named.st_dev) {
-            return fd;
-        }
-        close(fd);
-    }
-    return -1;
+const char* host_error_text(int error) {
+    return strerror(error);
 }
 
-int host_lock_read(intptr_t lock, char* out, int size) {
-    ssize_t n = pread(static_cast<int>(lock), out, static_cast<size_t>(size) - 1, 0);
-    if (n < 0) n = 0;
-    out[n] = 0;
-    return static_cast<int>(n);
+long long host_file_modified(const char* path) {
+    struct stat st;
+    if (stat(path, &st) != 0) return -1;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
 }
 
-int host_lock_write(intptr_t lock, const char* text) {
-    int fd = static_cast<int>(lock);
-    size_t n = strlen(text);
-    return ftruncate(fd, 0) == 0 && pwrite(fd, text, n, 0) == static_cast<ssize_t>(n) &&
-           fsync(fd) == 0;
-}
-
-void host_lock_give(intptr_t lock, const char* path, int remove) {
-    // Removed while it is held, so that no one takes it on the way.
-    if (remove) unlink(path);
-    close(static_cast<int>(lock));
+int host_file_set_modified(const char* path, long long ns) {
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+    times[1].tv_nsec = static_cast<long>(ns % 1'000'000'000);
+    return utimensat(AT_FDCWD, path, times, AT_SYMLINK_NOFOLLOW) == 0;
 }

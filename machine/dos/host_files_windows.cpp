@@ -283,7 +283,7 @@ static void sweep_stale_temps(const wchar_t* target) {
     sweep_in(target, folder_length(target));
 }
 
-void host_sweep_temps(const char* folder) {
+void windows_sweep_temps(const char* folder) {
     wchar_t wide[wide_path_size];
     if (MultiByteToWideChar(CP_UTF8, 0, folder, -1, wide, wide_path_size - 2) <= 0) return;
     size_t n = wcslen(wide);
@@ -315,6 +315,10 @@ static FILE* create_temp(const wchar_t* target, wchar_t* temp) {
     return nullptr;
 }
 
+FILE* windows_create_temp(const wchar_t* target, wchar_t* temp) {
+    return create_temp(target, temp);
+}
+
 // The number of names the file has; 1 when it cannot be told.
 static DWORD link_count(const wchar_t* path) {
     HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -337,9 +341,14 @@ static int may_be_replaced(const wchar_t* path) {
     return 1;
 }
 
-// The errno of the system's last error, as a failed write is told.
-static int write_error() {
-    switch (GetLastError()) {
+int windows_errno(unsigned long error) {
+    switch (error) {
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS:
+            return EEXIST;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return ENOENT;
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
@@ -349,9 +358,16 @@ static int write_error() {
             return ENOSPC;
         case ERROR_WRITE_PROTECT:
             return EROFS;
+        case ERROR_DIRECTORY:
+            return ENOTDIR;
         default:
             return EIO;
     }
+}
+
+// The errno of the system's last error, as a failed write is told.
+static int write_error() {
+    return windows_errno(GetLastError());
 }
 
 // A file that only an in-place write can save, without host_backed_up.
@@ -403,15 +419,19 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*, long l
     wchar_t wide[wide_path_size], target[wide_path_size];
     if (windows_path(path, wide, wide_path_size) != 0) return host_write_cannot_create;
     if (w->how == host_new_file) {
+        // Written beside the name, which it takes only once it is on the
+        // disk, and only while nothing holds the name.
         if (to_utf8(wide, w->target, host_path_bytes) != 0) return host_write_cannot_create;
-        w->stream = create_new(wide);
-        if (w->stream) return host_write_opened;
-        if (errno != EEXIST) return host_write_cannot_create;
         DWORD taken = GetFileAttributesW(wide);
-        if (taken != INVALID_FILE_ATTRIBUTES && (taken & FILE_ATTRIBUTE_DIRECTORY)) {
-            return host_write_is_directory;
+        if (taken != INVALID_FILE_ATTRIBUTES) {
+            errno = EEXIST;
+            return (taken & FILE_ATTRIBUTE_DIRECTORY) ? host_write_is_directory : host_write_exists;
         }
-        return host_write_exists;
+        wchar_t temp[wide_path_size];
+        w->stream = create_temp(wide, temp);
+        if (!w->stream) return host_write_cannot_create;
+        to_utf8(temp, w->temp, host_path_bytes);
+        return host_write_opened;
     }
     // A backup is written to its own name: a link there is replaced, never
     // followed.
@@ -464,6 +484,23 @@ int host_write_open(HostWrite* w, const char* path, int how, const char*, long l
     return host_write_cannot_create;
 }
 
+// A file that another program has open without letting it be replaced
+// refuses to be opened for that: the system's answer to the replace itself
+// is only that access is denied.
+static int held_open(const wchar_t* path) {
+    HANDLE file = CreateFileW(path, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return 0;
+}
+
+const char* host_error_text(int error) {
+    // The C library's words for it are "Resource device".
+    if (error == EBUSY) return "another program has the file open";
+    return strerror(error);
+}
+
 int host_write_close(HostWrite* w, int keep) {
     int caller_why = errno;
     FILE* file = w->stream;
@@ -482,12 +519,15 @@ int host_write_close(HostWrite* w, int keep) {
     if (!w->in_place) {
         wchar_t target[wide_path_size], temp[wide_path_size];
         if (MultiByteToWideChar(CP_UTF8, 0, w->target, -1, target, wide_path_size) <= 0) return 0;
-        const wchar_t* made = target;
-        if (w->how != host_new_file) {
-            if (MultiByteToWideChar(CP_UTF8, 0, w->temp, -1, temp, wide_path_size) <= 0) return 0;
-            made = temp;
-        }
-        if (placed && w->how != host_new_file) {
+        if (MultiByteToWideChar(CP_UTF8, 0, w->temp, -1, temp, wide_path_size) <= 0) return 0;
+        if (placed && w->how == host_new_file) {
+            // Without MOVEFILE_REPLACE_EXISTING the move never takes a name
+            // that is there.
+            if (!MoveFileExW(temp, target, MOVEFILE_WRITE_THROUGH)) {
+                why = write_error();
+                placed = 0;
+            }
+        } else if (placed) {
             // The new version keeps what the user set on the old one.
             DWORD old = GetFileAttributesW(target);
             if (old != INVALID_FILE_ATTRIBUTES) {
@@ -498,37 +538,19 @@ int host_write_close(HostWrite* w, int keep) {
             // Written through: the new name is on the disk when it returns.
             if (!MoveFileExW(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
                 why = write_error();
+                if (why == EACCES && held_open(target)) why = EBUSY;
                 placed = 0;
             }
         }
         if (placed) {
             w->replaced = 1;
         } else {
-            DeleteFileW(made);
+            DeleteFileW(temp);
         }
     }
     w->temp[0] = 0;
     if (!placed) errno = why ? why : caller_why;
     return placed;
-}
-
-int host_state_folder(char* out, int size, int make) {
-    wchar_t folder[wide_path_size];
-    DWORD n = GetEnvironmentVariableW(L"LOCALAPPDATA", folder, wide_path_size);
-    if (n == 0 || n >= wide_path_size - 32) return 0;
-    const wchar_t* const parts[] = {L"\\ZireD", L"\\recovery"};
-    for (const wchar_t* part : parts) {
-        wcscat(folder, part);
-        if (make && !CreateDirectoryW(folder, nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-            return 0;
-        }
-        DWORD attributes = GetFileAttributesW(folder);
-        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-            (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-            return 0;
-        }
-    }
-    return to_utf8(folder, out, size) == 0;
 }
 
 int host_full_path(const char* path, char* out, int size) {
@@ -557,44 +579,29 @@ int host_file_time(const char* path, char* out, int size) {
     return n > 0 && n < size;
 }
 
-intptr_t host_lock_take(const char* path) {
+// FILETIME counts 100 ns from 1601; 1970 is this many of them on.
+static const long long filetime_1970 = 116444736000000000LL;
+
+long long host_file_modified(const char* path) {
     wchar_t wide[wide_path_size];
     if (windows_path(path, wide, wide_path_size) != 0) return -1;
-    // Open without sharing: no other process may open the file while this
-    // one has it, and the system closes it however the process ends.
-    HANDLE file = CreateFileW(wide, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return GetLastError() == ERROR_SHARING_VIOLATION ? host_lock_held : -1;
-    }
-    return reinterpret_cast<intptr_t>(file);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(wide, GetFileExInfoStandard, &data)) return -1;
+    long long ticks = static_cast<long long>(data.ftLastWriteTime.dwHighDateTime) << 32 |
+                      data.ftLastWriteTime.dwLowDateTime;
+    return (ticks - filetime_1970) * 100;
 }
 
-int host_lock_read(intptr_t lock, char* out, int size) {
-    HANDLE file = reinterpret_cast<HANDLE>(lock);
-    DWORD n = 0;
-    if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
-        !ReadFile(file, out, static_cast<DWORD>(size - 1), &n, nullptr)) {
-        n = 0;
-    }
-    out[n] = 0;
-    return static_cast<int>(n);
-}
-
-int host_lock_write(intptr_t lock, const char* text) {
-    HANDLE file = reinterpret_cast<HANDLE>(lock);
-    DWORD length = static_cast<DWORD>(strlen(text)), n = 0;
-    return SetFilePointer(file, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
-           SetEndOfFile(file) && WriteFile(file, text, length, &n, nullptr) && n == length &&
-           FlushFileBuffers(file);
-}
-
-void host_lock_give(intptr_t lock, const char*, int remove) {
-    HANDLE file = reinterpret_cast<HANDLE>(lock);
-    if (remove) {
-        // Removed while it is held, so that no one takes it on the way.
-        FILE_DISPOSITION_INFO gone = {TRUE};
-        SetFileInformationByHandle(file, FileDispositionInfo, &gone, sizeof gone);
-    }
+int host_file_set_modified(const char* path, long long ns) {
+    wchar_t wide[wide_path_size];
+    if (windows_path(path, wide, wide_path_size) != 0) return 0;
+    HANDLE file = CreateFileW(wide, FILE_WRITE_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    long long ticks = ns / 100 + filetime_1970;
+    FILETIME written = {static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+    int done = SetFileTime(file, nullptr, nullptr, &written) != 0;
     CloseHandle(file);
+    return done;
 }

@@ -1,6 +1,7 @@
 // Names on Windows, for the Windows files of machine/dos/: what the host file
 // layer and the DOS services there share.
 #pragma once
+#include <cstdio>
 
 // 1 when Windows would open the UTF-8 path as something other than a file:
 // a device name as its last part (CON, NUL, AUX, PRN, COM1-COM9, LPT1-LPT9
@@ -14,3 +15,12 @@ int windows_path(const char* path, wchar_t* out, int out_size);
 // the final path of what it stands for, any other path as it is. -1 when a
 // link cannot be followed or the result does not fit.
 int windows_true_path(const wchar_t* path, wchar_t* out, int out_size);
+
+// Temporary files of the host file layer, shared with the state folder: a
+// new one beside target (UTF-16), its name in temp, after the folder is
+// swept of those that killed writes left (windows_sweep_temps, a UTF-8
+// folder); the stream, or nullptr.
+FILE* windows_create_temp(const wchar_t* target, wchar_t* temp);
+void windows_sweep_temps(const char* folder);
+// The errno of a system error.
+int windows_errno(unsigned long error);

@@ -44,11 +44,7 @@ static void no_beeper(int, int) {}
 static int keep_status(int status) {
     return status;
 }
-static int no_targets(const TargetKind*, int) {
-    return 0;
-}
-static const Host typing_host = {typing_poll, no_wait,     no_pointer,
-                                 no_beeper,   keep_status, no_targets};
+static const Host typing_host = {typing_poll, no_wait, no_pointer, no_beeper, keep_status};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

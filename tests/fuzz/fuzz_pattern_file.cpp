@@ -1,7 +1,8 @@
 // The pattern file's reader on any bytes, in each of its three modes: it
 // ends, keeps every level and every dot within 0..15, reports only known
 // problems on lines of the file, and what it leaves in the store is written
-// in the exact layout and reads back unchanged and without a problem.
+// in the exact layout and reads back unchanged and without a problem. The
+// check of a recovery copy takes exactly what a save writes.
 #include <cstdint>
 #include <cstring>
 
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int mode : {read_images, read_palette, read_palette_and_images}) {
         fill_store();
         const PatternSet before = pattern_set;
+        problems_heard = 0;
         FUZZ_CHECK(read_pattern_file(input.c_str(), mode, on_problem) == 1);
         check_store_in_range();
         // Slots 27 and 28 are never read; mode 0 keeps the palette and mode 2
@@ -63,6 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
+    // A text that a save could have written reads without a problem; the
+    // check leaves the store as it was.
+    const PatternSet read = pattern_set;
+    int clean = pattern_text_is_clean(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    FUZZ_CHECK(memcmp(&pattern_set, &read, sizeof read) == 0);
+    FUZZ_CHECK(!clean || problems_heard == 0);
+
     // What was read is written with as many characters as the input's size
     // picks, and comes back the same. Reading the written file back is most
     // of a run's time, so most runs write a few characters and one in nine
@@ -71,6 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static_cast<int16_t>(size % 9 == 0 ? 1 + size / 9 % file_char_count : 1 + size % 3);
     FUZZ_CHECK(save_pattern_file(output.c_str()) == pattern_saved);
     FUZZ_CHECK(fuzz::file_size(output) == 244 + 1090L * save_count);
+    static char written_text[pattern_text_max_bytes];
+    FUZZ_CHECK(format_pattern_text(written_text, sizeof written_text) ==
+               static_cast<int>(fuzz::file_size(output)));
+    FUZZ_CHECK(pattern_text_is_clean(written_text, static_cast<int>(fuzz::file_size(output))));
     const PatternSet written = pattern_set;
     memset(pattern_set.palette, 0, sizeof pattern_set.palette);
     for (CharImage& image : pattern_set.char_images) memset(image.dots, 0, char_bytes);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hosts/script/script.h"
+#include "machine/machine.h"
 #include "startup/script_targets.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -47,6 +48,9 @@ static void check_event(const ScriptEvent& e) {
         case act_break:
         case act_close:
         case act_kill:
+            break;
+        case act_answer:
+            FUZZ_CHECK(e.a >= 0 && e.a < host_choice_limit);
             break;
         default:
             FUZZ_CHECK(!"an action the host does not know");

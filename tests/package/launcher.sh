@@ -5,7 +5,9 @@
 # it starts in that file's folder with the file as pattern and save file,
 # whatever its name looks like. When ~/ZireD cannot be made or entered, the
 # launcher says why on standard error and in a desktop notification, where
-# notify-send is there, and ends with status 1.
+# notify-send is there, and ends with status 1; so it does for a setting
+# that the editor cannot take. The editor speaks the desktop's language
+# unless ZIRED_LANG or the entry's action names one.
 #
 #   launcher.sh BUILD_DIR
 set -u
@@ -19,6 +21,9 @@ launch=$work/root/usr/libexec/zired/zired-desktop
 examples=$work/root/usr/share/zired/examples
 export HOME=$work/home
 mkdir "$HOME"
+# A Japanese desktop, unless a case says otherwise.
+unset LC_ALL LC_MESSAGES LANGUAGE ZIRED_LANG
+export LANG=ja_JP.UTF-8
 
 # Leaves at the summary: the summary says what the editor would edit.
 printf 'wait 100\nkey esc\n' > "$work/look.zs"
@@ -61,6 +66,24 @@ for name in Mine.ptn UPPER.PTN -dashed.ptn notes.txt; do
   [ ! -e "$work/my chars/vodad.ptn" ] || fail "$name: vodad.ptn was made beside it"
 done
 
+# The language: the desktop's (Japanese on a Japanese one, English on any
+# other), unless ZIRED_LANG says another; the menu entry's actions name one.
+english="Save to              : vodad.ptn"
+japanese="セーブファイル       : vodad.ptn"
+languages=(
+  "LANG=de_DE.UTF-8||$english"
+  "LANG=C||$english"
+  "LANGUAGE=ja:en LANG=en_US.UTF-8||$japanese"
+  "LANG=de_DE.UTF-8 ZIRED_LANG=ja||$japanese"
+  "LANG=de_DE.UTF-8|--lang=ja|$japanese"
+  "ZIRED_LANG=ja|--lang=en|$english"
+)
+for case in "${languages[@]}"; do
+  IFS='|' read -r settings action expected <<< "$case"
+  (export $settings && run look.zs 1 $action)
+  grep -qx "$expected" "$work/stdout.txt" || fail "$settings $action: the summary is not '$expected'"
+done
+
 # A file the editor would read under another name is refused, with a
 # notification, and nothing is made: a name without an extension (the
 # editor would add .ptn) and one with a "\" (a folder to the editor). A
@@ -94,6 +117,12 @@ grep -qx "zired-desktop: $HOME/ZireD is a file, not a folder: rename it, .*" "$w
 grep -q "^.*ZireD cannot start|$HOME/ZireD is a file, not a folder" "$work/notified.txt" ||
   fail "a file named ~/ZireD: no notification says so ($(cat "$work/notified.txt" 2> /dev/null))"
 [ "$(cat "$HOME/ZireD")" = mine ] && [ "$(ls -A "$HOME")" = ZireD ] || fail "the file ~/ZireD was touched"
+# A setting the editor cannot take is shown, not lost.
+rm "$work/notified.txt"
+ZIRED_LANG=fr PATH=$work/bin:$PATH run look.zs 1
+grep -q "^.*ZireD cannot start|zired: ZIRED_LANG is ja or en, .* not 'fr'" "$work/notified.txt" ||
+  fail "ZIRED_LANG=fr: no notification says so ($(cat "$work/notified.txt" 2> /dev/null))"
+grep -q "not 'fr'" "$work/stderr.txt" || fail "ZIRED_LANG=fr: standard error does not say so"
 echo not-a-folder > "$work/plain"
 export HOME=$work/plain/home
 PATH=$work/bin-failing:$PATH run look.zs 1

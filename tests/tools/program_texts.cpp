@@ -95,6 +95,14 @@ const NamedText named_texts[] = {
     NAMED(error_work_recovered),
     NAMED(error_work_recovered_elsewhere),
     NAMED(error_recovered_not_kept),
+    NAMED(kept_title),
+    NAMED(kept_one),
+    NAMED(kept_several),
+    NAMED(kept_listed),
+    NAMED(kept_open),
+    NAMED(kept_later),
+    NAMED(notice_title),
+    NAMED(notice_ok),
 };
 
 void print_text(const char* name, TextId id, Language language) {

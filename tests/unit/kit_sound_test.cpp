@@ -21,8 +21,7 @@ void hear_tone(int hz, int on) {
     tones_heard.push_back({machine_clock.now_ns, hz, on});
 }
 // The quiet host, but for the beeper, whose changes it hears.
-const Host tone_host = {quiet_poll, quiet_first_wait, quiet_pointer_moved,
-                        hear_tone,  quiet_finish,     quiet_targets_named};
+const Host tone_host = {quiet_poll, quiet_first_wait, quiet_pointer_moved, hear_tone, quiet_finish};
 
 struct Parsed {
     int count;

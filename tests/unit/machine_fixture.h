@@ -29,12 +29,9 @@ inline void quiet_beeper(int, int) {}
 inline int quiet_finish(int status) {
     return status;
 }
-inline int quiet_targets_named(const TargetKind*, int) {
-    return 0;
-}
 
-inline const Host quiet_host = {quiet_poll,   quiet_first_wait, quiet_pointer_moved,
-                                quiet_beeper, quiet_finish,     quiet_targets_named};
+inline const Host quiet_host = {quiet_poll, quiet_first_wait, quiet_pointer_moved, quiet_beeper,
+                                quiet_finish};
 
 // Which driver the machine has (in mouse_driver.cpp; the boot picks it).
 

@@ -29,8 +29,8 @@ void test_poll() {
 void test_pointer_moved(int x, int y) {
     moves.emplace_back(x, y);
 }
-const Host test_host = {test_poll,    quiet_first_wait, test_pointer_moved,
-                        quiet_beeper, quiet_finish,     quiet_targets_named};
+const Host test_host = {test_poll, quiet_first_wait, test_pointer_moved, quiet_beeper,
+                        quiet_finish};
 
 class Mouse : public ::testing::Test {
   protected:

@@ -413,7 +413,7 @@ TEST_F(Headless, AFailedExpectationSaysWhatItFoundAndEndsWithStatusThree) {
         play(std::string("# first\n") + c.expect + "\nmove 9 9\n");
         run_machine_until(100'000);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  std::string("script line 2: ") + c.message + "\n");
+                  std::string("script line 2: 確かめたものと違います / ") + c.message + "\n");
         EXPECT_EQ(breaks, 1) << c.expect;
         EXPECT_EQ(mouse_driver.x, 0) << "the rest of the script does not run";
         EXPECT_EQ(headless_host.finish(1), 3) << c.expect;
@@ -430,7 +430,8 @@ TEST_F(Headless, NamedPlacesAreLookedUpWhenTheProgramNamesItsOwn) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(headless_host.targets_named(kinds, count), script_bad_line_status);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "script line 3: expected a tool 0..15 or its name (line, circle, frame, box, fill, "
+              "script line 3: 読めない行です / expected a tool 0..15 or its name (line, circle, "
+              "frame, box, fill, "
               "shift_vertical, shift_horizontal, rotate, undo, copy, erase, mask, replace, load, "
               "save, exit)\n");
     run_machine_until(20'000);
@@ -455,7 +456,7 @@ TEST_F(Headless, ANamedPlaceBeforeTheProgramNamedAnyStopsTheRun) {
     testing::internal::CaptureStderr();
     run_machine_until(20 * ms_ns);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "script line 3: the program names no targets: 'tool' is not one\n");
+              "script line 3: 読めない行です / the program names no targets: 'tool' is not one\n");
     EXPECT_EQ(mouse_driver.x, 5);
     EXPECT_FALSE(mouse_driver.left);
     EXPECT_EQ(breaks, 1);
@@ -472,7 +473,9 @@ TEST_F(Headless, AProgramStillRunningTenSecondsAfterTheScriptGetsABreak) {
     EXPECT_EQ(breaks, 1);
     machine_poll();
     EXPECT_EQ(breaks, 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "script ended; program still running\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "スクリプトが終わってもプログラムが終わりません / script ended; program still running\n");
 }
 
 }  // namespace

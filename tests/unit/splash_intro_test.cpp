@@ -72,8 +72,8 @@ void frame_poll() {
 void frame_beeper(int hz, int on) {
     beeps.push_back({long(frames.size()), hz, on});
 }
-const Host frame_host = {frame_poll,   quiet_first_wait, quiet_pointer_moved,
-                         frame_beeper, quiet_finish,     quiet_targets_named};
+const Host frame_host = {frame_poll, quiet_first_wait, quiet_pointer_moved, frame_beeper,
+                         quiet_finish};
 
 // Fifteen effects; the fifteenth sounds 1000 Hz and then 2000 Hz.
 std::string fifteen_effects() {

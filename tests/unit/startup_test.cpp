@@ -88,8 +88,8 @@ int test_finish(int status) {
             (keyboard_bios.work_500 & 0x20) ? "off" : "on", utf8_row(24).c_str());
     return status;
 }
-const Host test_host = {test_poll,    quiet_first_wait, quiet_pointer_moved,
-                        quiet_beeper, test_finish,      quiet_targets_named};
+const Host test_host = {test_poll, quiet_first_wait, quiet_pointer_moved, quiet_beeper,
+                        test_finish};
 
 // Each test runs in a directory of its own holding the fixtures.
 class Startup : public ::testing::Test {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # zired.exe in its window under Wine, painting with its script, is ended by
 # Wine's taskkill /F a few seconds on, as a crash or the task manager would
-# end it; the next start of zired.exe (headless) recovers the work from
+# end it; the next start of zired.exe, in its window, recovers the work from
 # %LOCALAPPDATA%\ZireD\recovery as vodad.sav beside the save file, says so,
-# and leaves no copy or lock of it there.
+# asks in its dialog whether to go on with it, and leaves no copy or lock
+# of it there.
 #
 #   killed_session.sh BUILD_DIR
 #
@@ -11,6 +12,7 @@
 # (tests/windows/wine_window.sh); 77 when it cannot.
 set -u
 . "$(dirname "$0")/wine_window.sh"
+. "$SRC/tests/window_session.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zired-killed.XXXXXX")
 trap 'wineserver -k 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -32,11 +34,23 @@ wait $pid
 [ ! -e vodad.sav ] || fail "the killed editor kept a break copy"
 wineserver -w
 
-ZIRED_HOST=headless ZIRED_SCRIPT="$SRC/tests/fixtures/recovery/leave.zs" wine "$BUILD/zired.exe" \
-  > /dev/null 2> start.txt
-status=$?
-[ $status = 1 ] || fail "the next start ended with status $status"
+# The next start, in the window, asks before its summary what to do with
+# the kept work; Enter in the dialog goes on with it, and leaving with a
+# save writes it to vodad.ptn.
+wine "$BUILD/zired.exe" > stdout.txt 2> start.txt &
+pid=$!
+wait_for_dialog
+answer_dialog Return
+timeout 60 xdotool search --sync --onlyvisible --name '^ZireD - ' > /dev/null ||
+  fail "the window did not open after the dialog"
+window=$(xdotool search --onlyvisible --name '^ZireD - ' | head -1)
+xdotool windowfocus --sync "$window"
+sleep 1
+xdotool key Return
+sleep 3
+leave_and_save
 cmp -s vodad.sav "$SRC/tests/fixtures/editor/two_colours.ptn" || fail "vodad.sav is not the work"
+cmp -s vodad.ptn vodad.sav || fail "the save did not write the kept work to vodad.ptn"
 grep -q '/ the unsaved work is kept in vodad.sav (recovered from a session that ended unexpectedly at 2' \
   start.txt || fail "the start did not say what it recovered"
 # No lock of this folder's save file stays in the recovery folder.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows zip on its own: unpacked into an empty folder, it holds the
-# programs, the example set, README.txt and the licences, README.txt names
+# programs (zired-english.exe starting the editor in English), the example set, README.txt and the licences, README.txt names
 # every file of the zip, the programs need no DLL but Windows' own and are
 # built for ASLR and DEP (hardened.sh), and a headless session run there from
 # nothing but its contents starts with the splash and intro on the examples,
@@ -28,14 +28,14 @@ cd "$dir" && unzip -q "$zip" || fail "cannot unpack $zip"
 
 expected="README.txt demo.ptn licences/GPL-2.txt licences/SDL2.txt licences/ZireD.txt
 licences/libpng.txt licences/unifont.txt licences/zlib.txt ptntool.exe rokum.mag vodad.efs
-vodad.ptn zired.exe zired.mag"
+vodad.ptn zired.exe zired-english.exe zired.mag"
 for f in $expected; do [ -f "$f" ] || fail "the zip has no $f"; done
 # Text for Windows: every line of README.txt and the licences ends in CR LF.
 for f in README.txt licences/*.txt; do
   if grep -q -v $'\r$' "$f"; then fail "$f has a line without CR LF"; fi
 done
 # One .exe each, with only the system's DLLs.
-for exe in zired.exe ptntool.exe; do
+for exe in zired.exe zired-english.exe ptntool.exe; do
   dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
   for dll in $dlls; do
     case "$dll" in
@@ -45,7 +45,7 @@ for exe in zired.exe ptntool.exe; do
     esac
   done
 done
-bash "$HERE/hardened.sh" zired.exe ptntool.exe || fail "the programs are not hardened"
+bash "$HERE/hardened.sh" zired.exe zired-english.exe ptntool.exe || fail "the programs are not hardened"
 # README.txt names the version that the programs say they are.
 version=$("$ZIRED_EMULATOR" ./ptntool.exe --version | tr -d '\r' | sed -n 's/^ptntool (zired) //p')
 [ -n "$version" ] || fail "ptntool.exe --version names no version"
@@ -75,6 +75,13 @@ for exe in zired.exe ptntool.exe; do
     fail "$exe does not declare itself long path aware"
 done
 cp vodad.ptn original.ptn
+# zired-english.exe starts the editor beside it in English.
+printf 'wait 100\ntext summary.txt\nkey esc\n' > look.zs
+env ZIRED_HOST=headless ZIRED_SCRIPT=look.zs timeout 60 "$ZIRED_EMULATOR" ./zired-english.exe \
+  > stdout.txt 2> stderr.txt
+[ $? = 1 ] || fail "zired-english.exe did not end as Esc at the summary ends the editor"
+grep -qx "Patterns from        : vodad.ptn" summary.txt || fail "zired-english.exe is not in English"
+rm look.zs summary.txt
 
 cat > session.zs <<'ZS'
 wait 100

@@ -4,7 +4,9 @@
 # each of those texts (in its expect lines and its checks) turned into the
 # English text of the same name in the program's tables, and with the text
 # screen written out at every expect, where no two-byte character may stand.
-# Then the lines the program prints rather than shows: -h, an unknown option,
+# Then the lines the program prints rather than shows: -h (also with
+# --lang=en over the setting, and with a locale as the setting), a script's
+# error, an unknown option,
 # a name too long, no mouse driver, no work memory, -i, the intro without
 # sound memory, a file too large to read, work that a break cannot keep;
 # each is the English table's, in ASCII alone.
@@ -58,7 +60,9 @@ for name, text in ja.items():
     for i, line in enumerate(text.split("\n")):
         if line.strip():
             pattern, literal = pattern_of(line)
-            lines.append((literal, pattern, en[name].split("\n")[i]))
+            # A line of values alone ("%1", a list) reads as any text.
+            if literal:
+                lines.append((literal, pattern, en[name].split("\n")[i]))
 # The longest literal wins: "x:  0 y:  0" is itself before it is a dot's.
 lines.sort(key=lambda entry: -entry[0])
 
@@ -140,6 +144,12 @@ with open(run_dir + "/big.ptn", "wb") as big:
 # whole, or "..." after the part it starts with.
 cases = [
     ("-h", ["-h"], {}, None, 1, version + "\n" + usage, ""),
+    ("--lang=en over ZIRED_LANG=ja", ["--lang=en_US.UTF-8", "-h"], {"ZIRED_LANG": "ja"}, None, 1,
+     version + "\n" + usage, ""),
+    ("a locale as ZIRED_LANG", ["-h"], {"ZIRED_LANG": "en_GB.UTF-8"}, None, 1,
+     version + "\n" + usage, ""),
+    ("a script that cannot be parsed", [], {}, "wait x\n", 2, "",
+     "script line 1: expected a time in milliseconds\n"),
     ("an unknown option", ["-x"], {}, None, 1, "\n" + usage,
      texts["option_unknown_line"].replace("%1", "-x")),
     ("a name too long", [long_word], {}, None, 1, "",
@@ -162,8 +172,8 @@ cases = [
 ]
 failed = 0
 for what, args, settings, script, status, out, err in cases:
-    env = dict(os.environ, ZIRED_HOST="headless", ZIRED_LANG="en", XDG_STATE_HOME=work + "/state",
-               **settings)
+    env = dict(os.environ, ZIRED_HOST="headless", ZIRED_LANG="en", XDG_STATE_HOME=work + "/state")
+    env.update(settings)
     env.pop("ZIRED_SCRIPT", None)
     if script:
         with open(run_dir + "/session.zs", "w") as f:

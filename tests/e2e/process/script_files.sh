@@ -40,10 +40,10 @@ run() {
 
 mkdir folder
 mkfifo pipe
-run folder 2 "the script folder is not a regular file"
-run pipe 2 "the script pipe is not a regular file"
-run /dev/zero 2 "the script /dev/zero is not a regular file"
-run missing.zs 2 "cannot read the script missing.zs"
+run folder 2 "スクリプトがふつうのファイルではありません / the script folder is not a regular file"
+run pipe 2 "スクリプトがふつうのファイルではありません / the script pipe is not a regular file"
+run /dev/zero 2 "スクリプトがふつうのファイルではありません / the script /dev/zero is not a regular file"
+run missing.zs 2 "スクリプトが読めません / cannot read the script missing.zs"
 
 # Esc at the start-up confirmation ends the program; ten hours of glides
 # follow, which would be played if it had not.
@@ -61,7 +61,7 @@ run glides.zs 1 ""
 [ "$(stat -c %s largest.zs)" = $((16 * 1024 * 1024)) ] || fail "largest.zs is not 16 MB"
 run largest.zs 1 ""
 { cat largest.zs; printf '#\n'; } > too_large.zs
-run too_large.zs 2 "the script too_large.zs is larger than 16 MB"
+run too_large.zs 2 "スクリプトが大きすぎます / the script too_large.zs is larger than 16 MB"
 
 dumps=(
   "shot folder/none/screen.png"
@@ -74,7 +74,7 @@ dumps=(
 for d in "${dumps[@]}"; do
   printf 'wait 100\n%s\ntext after.txt\n' "$d" > dump.zs
   rm -f after.txt
-  run dump.zs 4 "script line 2: cannot write ${d#* }"
+  run dump.zs 4 "script line 2: 書き出せません / cannot write ${d#* }"
   [ ! -e after.txt ] || fail "$d: the script went on after the failed dump"
 done
 exit $failed

@@ -18,11 +18,12 @@ scale="a whole number from 1 to 8"
 flag="0 or 1"
 write="a whole number of microseconds from 0 to 1000"
 bytes="a number of bytes from 0 to 655360"
-lang="ja or en"
+lang="ja or en, or a locale of one (en_US.UTF-8)"
 refused=(
   "ZIRED_LANG=fr|$lang"
   "ZIRED_LANG=EN|$lang"
-  "ZIRED_LANG=en_GB.UTF-8|$lang"
+  "ZIRED_LANG=C|$lang"
+  "ZIRED_LANG=de_DE.UTF-8|$lang"
   "ZIRED_HOST=tty|$words"
   "ZIRED_HOST=Headless|$words"
   "ZIRED_MOUSE=usb|$mouse"
@@ -64,6 +65,7 @@ taken=(
   "ZIRED_HOST=headless" "ZIRED_MOUSE=none" "ZIRED_SCALE=8" "ZIRED_SCALE=1" "ZIRED_SCALE="
   "ZIRED_MOUSE_CAPTURE=0" "ZIRED_MEASURE=1" "ZIRED_WRITE_US=0" "ZIRED_WRITE_US=1000"
   "ZIRED_DOS_MEMORY=655360" "ZIRED_KIT_MEMORY=0" "ZIRED_LANG=ja" "ZIRED_LANG=en" "ZIRED_LANG="
+  "ZIRED_LANG=en_GB.UTF-8" "ZIRED_LANG=ja_JP"
 )
 for setting in "${taken[@]}"; do
   env ZIRED_HOST=headless "$setting" "$ZIRED" -v > stdout.txt 2> stderr.txt

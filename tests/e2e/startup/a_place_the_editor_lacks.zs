@@ -1,5 +1,5 @@
 #! status: 2
-#! check: [ "$(cat stderr.txt)" = "script line 14: expected a cell's column 0..31 and row 0..31" ]
+#! check: [ "$(cat stderr.txt)" = "script line 14: 読めない行です / expected a cell's column 0..31 and row 0..31" ]
 #! check: [ ! -s stdout.txt ] && [ ! -e early.png ] && [ ! -e vodad.ptn ]
 # The editor names its places as it starts, and the script is checked
 # against them then: a place it lacks stops the run before the editor has

@@ -7,9 +7,9 @@
 #! status: 1
 #! check: test ! -s stderr.txt
 #! check: ZIRED_HOST=headless $ZIRED -l😀 > o.txt 2> e.txt; test $? = 1
-#! check: test ! -s o.txt && grep -qx "zired: the option '-l😀' cannot be written in Shift_JIS" e.txt
+#! check: test ! -s o.txt && grep -qx "zired: Shift_JIS で書けない語です / the option '-l😀' cannot be written in Shift_JIS" e.txt
 #! check: ZIRED_HOST=headless $ZIRED naïve😀.PTN > o.txt 2> e.txt; test $? = 1
-#! check: test ! -s o.txt && grep -qx "zired: the file name 'naïve😀.PTN' cannot be written in Shift_JIS" e.txt
+#! check: test ! -s o.txt && grep -qx "zired: Shift_JIS で書けない語です / the file name 'naïve😀.PTN' cannot be written in Shift_JIS" e.txt
 wait 100
 expect text 2 1 パターン             : vodad.ptn
 expect text 5 1 セーブキャラクター数 :  5

@@ -18,7 +18,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZireD' | head -
 title=$(xdotool getwindowname "$window")
 [ "$title" = "ZireD - Mine.ptn" ] || fail "the window's title is '$title'"
 sleep 0.5
-line="zired: the window is open: confirm there (Enter), not in this terminal"
+line="zired: ウィンドウが開きました。確認はそちらで（Enter）、この端末ではありません / the window is open: confirm there (Enter), not in this terminal"
 [ "$(tail -1 stdout.txt)" = "$line" ] || fail "the terminal was not told where to confirm"
 [ "$(grep -c "confirm there" stdout.txt)" = 1 ] || fail "the terminal was told more than once"
 xdotool key Return

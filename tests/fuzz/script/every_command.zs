@@ -9,3 +9,4 @@ let tab
 expect text 25 80 x
 expect palette 15 15 15 15
 shot a.png pointer
+answer 2
