@@ -4,8 +4,8 @@
 // it through the pattern file's palette, so it is drawn in the demo colours.
 #include <cstring>
 
+#include "dispatch/editor_screen.h"
 #include "display/planar.h"
-#include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "ptntool/demo_set.h"

@@ -1,8 +1,8 @@
 // The program's main, called by the machine's runtime with the command-line
 // words in Shift_JIS.
-#include "editor/main_loop.h"
+#include "dispatch/main_loop.h"
+#include "dispatch/script_targets.h"
 #include "machine/machine.h"
-#include "startup/script_targets.h"
 #include "startup/shutdown.h"
 #include "startup/start_editor.h"
 

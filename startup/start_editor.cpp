@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "dispatch/editor_screen.h"
 #include "display/pages.h"
 #include "display/text_layer.h"
-#include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
 #include "editor/texts.h"
 #include "files/break_copy.h"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "dispatch/script_targets.h"
 #include "hosts/script/script.h"
 #include "machine/machine.h"
-#include "startup/script_targets.h"
 #include "tests/fuzz/fuzz_support.h"
 
 static void check_event(const ScriptEvent& e) {

@@ -3,8 +3,8 @@
 // panel's rectangle and each button's top-left dot, in panel order.
 #include <cstdio>
 
+#include "dispatch/tool_table.h"
 #include "editor/regions.h"
-#include "editor/tool_table.h"
 
 int main() {
     printf("{\"count\": %d, \"side\": %d, \"area\": [%d, %d, %d, %d], \"buttons\": [", tool_count,

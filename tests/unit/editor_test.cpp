@@ -5,12 +5,12 @@
 
 #include <cstring>
 
+#include "dispatch/editor_screen.h"
+#include "dispatch/main_loop.h"
+#include "dispatch/tool_icons.h"
 #include "display/planar.h"
-#include "editor/editor_screen.h"
 #include "editor/handlers.h"
-#include "editor/main_loop.h"
 #include "editor/pattern_store.h"
-#include "editor/tool_icons.h"
 #include "editor_fixture.h"
 #include "input/mouse.h"
 #include "machine/model.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/tool_table.h"
+#include "dispatch/tool_table.h"
 
 namespace {
 

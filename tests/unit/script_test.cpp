@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "dispatch/script_targets.h"
 #include "display/text_layer.h"
 #include "hosts/script/script_player.h"
 #include "machine/key_codes.h"
 #include "machine_fixture.h"
-#include "startup/script_targets.h"
 
 int headless_start(const char* script_path, const char* audio_path);
 

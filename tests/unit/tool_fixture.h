@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "dispatch/editor_screen.h"
 #include "display/planar.h"
-#include "editor/editor_screen.h"
 #include "editor/handlers.h"
 #include "editor/pattern_store.h"
 #include "editor/regions.h"

@@ -14,8 +14,8 @@
 #include <random>
 #include <string>
 
+#include "dispatch/editor_screen.h"
 #include "display/text_layer.h"
-#include "editor/editor_screen.h"
 #include "editor/pattern_store.h"
 #include "editor/texts.h"
 #include "editor_fixture.h"

@@ -2,12 +2,12 @@
 // buttons. The pictures are drawn here as rows of "#" (a dot in colour 7) and
 // "." (nothing drawn) and turned into the button words when the program is
 // compiled; the program keeps only the words.
-#include "editor/tool_table.h"
+#include "dispatch/tool_table.h"
 
 #include <cassert>
 #include <iterator>
 
-#include "editor/tool_icons.h"
+#include "dispatch/tool_icons.h"
 #include "tools/tools.h"
 
 // The tools whose entries take a shape, or no button, as the table's actions.

@@ -2,13 +2,13 @@
 // its name or number, a canvas dot by its column and row, a colour box, a
 // character's thumbnail, a level of one of the three bars. Each stands for
 // the centre of what is drawn there, where a click of the hand lands.
-#include "startup/script_targets.h"
+#include "dispatch/script_targets.h"
 
 #include <iterator>
 
+#include "dispatch/tool_table.h"
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
-#include "editor/tool_table.h"
 
 static const char* const component_names[component_count] = {"r", "g", "b"};
 

@@ -2,8 +2,9 @@
 // coordinate display and the hover texts up to date, and hands each press to
 // the handler of the region under the pointer. A handler runs on every pass
 // while its button is down, so a held button repeats.
-#include "editor/main_loop.h"
+#include "dispatch/main_loop.h"
 
+#include "dispatch/tool_table.h"
 #include "display/text_layer.h"
 #include "editor/handlers.h"
 #include "editor/pattern_store.h"
@@ -11,7 +12,6 @@
 #include "editor/regions.h"
 #include "editor/status_line.h"
 #include "editor/texts.h"
-#include "editor/tool_table.h"
 #include "files/acknowledge.h"
 #include "files/pattern_file.h"
 #include "input/mouse.h"

@@ -2,7 +2,7 @@
 // in panel order, with the button's picture, its name in a script, its hover
 // text and what its two mouse buttons start. The panel, its rectangle and
 // every count of tools come from it. The program keeps of each row what it
-// runs by (here) and the picture's dot words (editor/tool_icons.h).
+// runs by (here) and the picture's dot words (tool_icons.h).
 #pragma once
 
 #include "editor/pattern_store.h"

@@ -1,8 +1,10 @@
 // The editor screen as the editor starts it: the grid, the outlines and the
 // tool panel's buttons, or the background picture that carries them, with the
 // colours, the thumbnails and the canvas of the pattern store.
-#include "editor/editor_screen.h"
+#include "dispatch/editor_screen.h"
 
+#include "dispatch/tool_icons.h"
+#include "dispatch/tool_table.h"
 #include "display/mag_image.h"
 #include "display/pages.h"
 #include "display/planar.h"
@@ -10,8 +12,6 @@
 #include "editor/pattern_store.h"
 #include "editor/regions.h"
 #include "editor/texts.h"
-#include "editor/tool_icons.h"
-#include "editor/tool_table.h"
 #include "input/mouse.h"
 
 static void draw_grid() {
