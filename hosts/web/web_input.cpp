@@ -8,8 +8,8 @@
 
 #include "hosts/script/script_player.h"
 #include "hosts/web/web_host.h"
-#include "hosts/window/host_keys.h"
 #include "hosts/window/pending_input.h"
+#include "hosts/window/typed_keys.h"
 #include "machine/key_codes.h"
 #include "machine/model.h"
 

@@ -1,6 +1,6 @@
-// The host's keyboard as the machine's: which host keys give which PC-98 key
-// words, which keys the host keeps for itself, and typed text as the key
-// words of its Shift_JIS bytes. Apart from the window, so tests need none.
+// The window's keyboard as the machine's: which host keys give which PC-98
+// key words, and which keys the host keeps for itself (typed text comes as
+// typed_keys.h has it). Apart from the window, so tests need none.
 #pragma once
 #include <SDL_keycode.h>
 
@@ -21,9 +21,3 @@ struct HostKey {
 
 // A key going down. Printable characters come as typed text instead.
 HostKey host_key_of(SDL_Keycode sym, uint16_t modifiers);
-
-// The key words of typed text (UTF-8, an input method's included): a
-// printable ASCII character with its scan code, any other character as its
-// Shift_JIS bytes, one word a byte. Characters without a Shift_JIS form are
-// dropped. Gives the number of words written, at most max.
-int typed_key_words(const char* utf8, uint16_t* words, int max);

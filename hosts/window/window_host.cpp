@@ -25,6 +25,7 @@
 #include "hosts/window/pacer.h"
 #include "hosts/window/pending_input.h"
 #include "hosts/window/question_screen.h"
+#include "hosts/window/typed_keys.h"
 #include "hosts/window/window_identity.h"
 #include "hosts/window/window_view.h"
 #include "machine/host.h"
