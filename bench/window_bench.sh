@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window host's speed under Xvfb; the program measures itself with
-# ZIRED_MEASURE=1 (hosts/window/host_measure.cpp), from the host's start in main:
+# ZIRED_MEASURE=1 (hosts/window/window_measure.cpp), from the host's start in main:
 #   start to first frame   the editor, started STARTS times on a fresh
 #                          directory up to its start-up confirmation (the
 #                          median, with the steps before it: the program's

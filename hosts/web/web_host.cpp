@@ -15,10 +15,10 @@
 
 #include "formats/sjis.h"
 #include "hosts/hosts.h"
+#include "hosts/live/host_measure.h"
+#include "hosts/live/pacer.h"
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
-#include "hosts/window/host_measure.h"
-#include "hosts/window/pacer.h"
 #include "machine/host.h"
 #include "machine/machine.h"
 #include "machine/model.h"

@@ -1,15 +1,16 @@
 // The page's input, called by its script between the program's polls (the
 // program is asleep then), each kind by a name of its own: pointer motion,
-// buttons, keys and typed text go into the window host's pending input, to
-// be handed to the machine at the next millisecond of machine time.
+// buttons, keys and typed text go into the pending input that the page
+// shares with the window, to be handed to the machine at the next
+// millisecond of machine time.
 #include <emscripten.h>
 
 #include <cstring>
 
+#include "hosts/live/pending_input.h"
+#include "hosts/live/typed_keys.h"
 #include "hosts/script/script_player.h"
 #include "hosts/web/web_host.h"
-#include "hosts/window/pending_input.h"
-#include "hosts/window/typed_keys.h"
 #include "machine/key_codes.h"
 #include "machine/model.h"
 

@@ -3,8 +3,8 @@
 // page notes when its event came and hears back through zired_press_shown.
 #include <emscripten.h>
 
+#include "hosts/live/host_measure.h"
 #include "hosts/web/web_host.h"
-#include "hosts/window/host_measure.h"
 #include "machine/host.h"
 #include "machine/model.h"
 

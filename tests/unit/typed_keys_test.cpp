@@ -1,4 +1,4 @@
-#include "hosts/window/typed_keys.h"
+#include "hosts/live/typed_keys.h"
 
 #include <gtest/gtest.h>
 

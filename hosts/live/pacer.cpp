@@ -1,17 +1,17 @@
 // The pacing of the window and the page: machine time held to real time,
 // the idle wait, the frames and the set-up of a script or a recording.
-#include "hosts/window/pacer.h"
+#include "hosts/live/pacer.h"
 
 #include <sys/stat.h>
 
 #include <cstdio>
 
 #include "hosts/host_texts.h"
+#include "hosts/live/host_measure.h"
+#include "hosts/live/pending_input.h"
 #include "hosts/script/live_script.h"
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
-#include "hosts/window/host_measure.h"
-#include "hosts/window/pending_input.h"
 #include "machine/host.h"
 #include "machine/model.h"
 #include "machine/pacing.h"

@@ -1,5 +1,6 @@
-// The queue of the window's input and its hand-over to the machine.
-#include "hosts/window/pending_input.h"
+// The queue of the window's or the page's input, and its hand-over to the
+// machine.
+#include "hosts/live/pending_input.h"
 
 #include <sys/stat.h>
 
@@ -7,9 +8,9 @@
 #include <cstring>
 
 #include "hosts/host_texts.h"
+#include "hosts/live/host_measure.h"
 #include "hosts/script/recorder.h"
 #include "hosts/script/script_player.h"
-#include "hosts/window/host_measure.h"
 #include "machine/key_codes.h"
 #include "machine/model.h"
 

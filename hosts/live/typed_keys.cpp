@@ -1,5 +1,5 @@
 // Typed text turned into Shift_JIS key words.
-#include "hosts/window/typed_keys.h"
+#include "hosts/live/typed_keys.h"
 
 #include "formats/sjis.h"
 #include "machine/key_codes.h"

@@ -1,6 +1,7 @@
-// Input from the window waiting for the machine. Host events become the
-// machine's input as they arrive and are handed over together at the first
-// poll of a millisecond of machine time, where the recording notes them.
+// Input from the window or the page waiting for the machine. Host events
+// become the machine's input as they arrive and are handed over together at
+// the first poll of a millisecond of machine time, where the recording notes
+// them.
 #pragma once
 #include <cstdint>
 

@@ -1,10 +1,9 @@
 // Measurements of the window host, taken only when asked for.
-#include "hosts/window/host_measure.h"
-
 #include <SDL.h>
 
 #include <cstdio>
 
+#include "hosts/live/host_measure.h"
 #include "machine/host.h"
 #include "machine/model.h"
 

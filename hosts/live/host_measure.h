@@ -1,8 +1,10 @@
-// The window host measuring itself for the benchmarks (ZIRED_MEASURE=1):
-// start to first frame and the steps before it, and a press of the left
-// button to the first frame that shows a change of the dot under it. The
-// start is when the host takes its settings, in the program's main. Reports
-// go to standard error.
+// The window and the page measuring themselves for the benchmarks
+// (ZIRED_MEASURE=1): start to first frame and the steps before it, and a
+// press of the left button to the first frame that shows a change of the dot
+// under it. The start is when the host takes its settings, in the program's
+// main. Reports go to standard error. The window measures all of these
+// (window_measure.cpp); the page (web_measure.cpp) the press, which the
+// pending input of both hands over.
 #pragma once
 #include <cstdint>
 
