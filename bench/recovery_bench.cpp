@@ -16,7 +16,7 @@
 #include "bench/run_times.h"
 #include "editor/pattern_store.h"
 #include "files/break_copy.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 #include "files/recovery.h"
 #include "machine/host.h"
 #include "machine/machine.h"

@@ -8,7 +8,7 @@
 #include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/file_replace.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 #include "files/recovery.h"
 #include "machine/machine.h"
 

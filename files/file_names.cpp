@@ -6,7 +6,7 @@
 
 #include "files/error_lines.h"
 #include "files/file_replace.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 #include "files/recovery.h"
 #include "machine/machine.h"
 

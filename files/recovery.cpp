@@ -6,7 +6,7 @@
 #include "editor/pattern_store.h"
 #include "files/break_copy.h"
 #include "files/error_lines.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 #include "machine/machine.h"
 
 // The longest a change waits for its copy.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/pattern_store.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 
 static int write_rgba_png(const char* path, const std::vector<png_byte>& rgba, int size) {
     FILE* out = fopen(path, "wb");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 
 enum { max_sheet_scale = 16, status_ok = 0, status_failed = 1, status_usage = 2 };
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "editor/pattern_store.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 #include "ptntool/commands.h"
 #include "ptntool/demo_set.h"
 #include "ptntool/examples.h"

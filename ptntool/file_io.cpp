@@ -6,7 +6,7 @@
 
 #include "editor/pattern_store.h"
 #include "files/file_names.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 #include "formats/sjis.h"
 #include "machine/dos/host_files.h"
 #include "machine/machine.h"

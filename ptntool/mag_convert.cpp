@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "editor/pattern_store.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 #include "formats/mag_codec.h"
 #include "machine/machine.h"
 #include "ptntool/commands.h"

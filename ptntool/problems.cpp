@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "editor/pattern_store.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 #include "ptntool/commands.h"
 #include "ptntool/tool.h"
 

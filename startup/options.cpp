@@ -10,7 +10,7 @@
 #include "editor/texts.h"
 #include "files/error_lines.h"
 #include "files/file_names.h"
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "machine/machine.h"

@@ -1,5 +1,3 @@
-#include "files/pattern_file.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -17,6 +15,7 @@
 
 #include "editor/pattern_store.h"
 #include "files/file_names.h"
+#include "files/pattern_text.h"
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "machine/machine.h"

@@ -1,6 +1,6 @@
 // The pattern file's reader and writer, and the load and save that tell the
 // user how they went.
-#include "files/pattern_file.h"
+#include "files/pattern_text.h"
 
 #include <cerrno>
 #include <cstdio>
