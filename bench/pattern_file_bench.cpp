@@ -10,6 +10,7 @@
 
 #include "bench/run_times.h"
 #include "editor/pattern_store.h"
+#include "files/pattern_file.h"
 #include "files/pattern_text.h"
 #include "input/mouse.h"
 #include "machine/host.h"

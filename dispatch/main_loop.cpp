@@ -13,7 +13,7 @@
 #include "editor/status_line.h"
 #include "editor/texts.h"
 #include "files/acknowledge.h"
-#include "files/pattern_text.h"
+#include "files/pattern_file.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "machine/machine.h"

@@ -17,7 +17,7 @@
 #include "files/acknowledge.h"
 #include "files/file_names.h"
 #include "files/line_input.h"
-#include "files/pattern_text.h"
+#include "files/pattern_file.h"
 #include "formats/sjis.h"
 #include "input/mouse.h"
 #include "kit/kit.h"

@@ -3,7 +3,7 @@
 #include "editor/pattern_store.h"
 #include "editor/redraws.h"
 #include "files/file_selector.h"
-#include "files/pattern_text.h"
+#include "files/pattern_file.h"
 #include "input/mouse.h"
 #include "kit/kit.h"
 #include "tools/tools.h"

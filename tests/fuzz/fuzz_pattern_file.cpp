@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "editor/pattern_store.h"
+#include "files/pattern_file.h"
 #include "files/pattern_text.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -1,3 +1,5 @@
+#include "files/pattern_file.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>

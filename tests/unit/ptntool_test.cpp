@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editor/pattern_store.h"
-#include "files/pattern_text.h"
+#include "files/pattern_file.h"
 #include "formats/mag_codec.h"
 
 namespace fs = std::filesystem;
