@@ -15,9 +15,9 @@
 
 #include "bench/run_times.h"
 #include "editor/pattern_store.h"
-#include "files/break_copy.h"
 #include "files/pattern_text.h"
 #include "files/recovery.h"
+#include "files/saved_set.h"
 #include "machine/host.h"
 #include "machine/machine.h"
 #include "machine/model.h"

@@ -8,37 +8,9 @@
 #include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/file_replace.h"
-#include "files/pattern_text.h"
-#include "files/recovery.h"
 #include "machine/machine.h"
 
 enum { extension_bytes = 4 };
-
-// The set as the files hold it; nothing is known before the start-up has
-// read them.
-struct SavedSet {
-    int known;
-    int16_t palette[16][3];
-    CharImage char_images[file_char_count];
-};
-static SavedSet saved_set;
-
-void remember_saved_set() {
-    saved_set.known = 1;
-    memcpy(saved_set.palette, pattern_set.palette, sizeof saved_set.palette);
-    memcpy(saved_set.char_images, pattern_set.char_images, sizeof saved_set.char_images);
-    recovery_set_saved();
-}
-
-int set_has_unsaved_work() {
-    if (!saved_set.known) return 0;
-    int count = save_count;
-    if (count < 0) count = 0;
-    if (count > file_char_count) count = file_char_count;
-    return memcmp(saved_set.palette, pattern_set.palette, sizeof saved_set.palette) != 0 ||
-           memcmp(saved_set.char_images, pattern_set.char_images,
-                  static_cast<size_t>(count) * sizeof(CharImage)) != 0;
-}
 
 // "sav", "sa1" ... "sa9", "s10" ... "s99".
 static void break_extension(int number, char* out) {
@@ -119,18 +91,4 @@ int keep_break_copy(const char* text, int length, const char* recovered_when, co
         error_line_told(error_work_not_kept, save_path, why);
     }
     return written == file_written;
-}
-
-// The text of the break copy.
-static char break_text[pattern_text_max_bytes];
-
-void write_break_copy() {
-    if (!set_has_unsaved_work()) return;
-    int length = format_pattern_text(break_text, sizeof break_text);
-    if (length >= 0 && keep_break_copy(break_text, length)) {
-        remember_saved_set();
-        return;
-    }
-    // Kept nowhere else: the recovery copy stays for the next start.
-    recovery_keep_at_exit();
 }

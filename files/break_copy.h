@@ -1,19 +1,7 @@
-// What happens to unsaved work at a break: the set as it was last loaded or
-// saved is kept in memory, and a break that finds the set changed since
-// leaves a copy of it beside the save file before the program ends.
+// The break copies: the work that a break, or the next start after a crash,
+// keeps in a new file beside the save file, their names and their writing.
 #pragma once
 
-// The set in memory is what the files hold now. Called once the start-up
-// has read its files, and after every load and every save that succeeded.
-void remember_saved_set();
-// 1 when the palette or one of the slots that a save writes (0 ..
-// save_count-1) differs from the set last remembered.
-int set_has_unsaved_work();
-// When there is unsaved work, writes it exactly as a save would, as a break
-// copy (keep_break_copy). Called by the break handler before the shutdown,
-// on the program's own thread, and by a host whose user leaves it without
-// the exit question.
-void write_break_copy();
 // Writes the text of a save to a new file that was not there before, and
 // says in one line on standard error which file holds the work (with
 // recovered_when, the time of the session it was recovered from), or that

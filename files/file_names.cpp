@@ -7,7 +7,6 @@
 #include "files/error_lines.h"
 #include "files/file_replace.h"
 #include "files/pattern_text.h"
-#include "files/recovery.h"
 #include "machine/machine.h"
 
 static const char default_extension[] = ".ptn";
@@ -147,10 +146,11 @@ int take_backup_made(const char* path) {
     return made;
 }
 
-int keep_previous_version(const char* path, char* where, int where_size) {
+int read_previous_version(const char* path, const char** bytes) {
     // Why no backup stands beside the file stays the reason to tell.
     const char* beside = failure_text;
     int got = read_for_backup(path, 1);
     failure_text = beside;
-    return got >= 0 && recovery_keep_previous(backup_copy, got, where, where_size);
+    *bytes = backup_copy;
+    return got;
 }

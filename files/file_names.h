@@ -41,7 +41,7 @@ const char* backup_failure();
 // 1 when the last backup made was that of path and it is on the disk, so
 // that a save may write the file in place; asking forgets it.
 int take_backup_made(const char* path);
-// The file's previous version, byte for byte, kept in the recovery folder
-// (recovery_keep_previous) for a save that must write it in place and could
-// make no backup beside it: 1, with where it lies (Shift_JIS).
-int keep_previous_version(const char* path, char* where, int where_size);
+// The file's previous version read byte for byte, for a save that must
+// write it in place and could make no backup beside it: its length, with
+// the bytes in *bytes until the next backup, or a BackupOutcome below 0.
+int read_previous_version(const char* path, const char** bytes);

@@ -8,11 +8,11 @@
 
 #include "editor/pattern_store.h"
 #include "files/acknowledge.h"
-#include "files/break_copy.h"
 #include "files/error_lines.h"
 #include "files/file_names.h"
 #include "files/pattern_text.h"
 #include "files/recovery.h"
+#include "files/saved_set.h"
 #include "machine/machine.h"
 
 // The text of the save being written.
@@ -28,6 +28,15 @@ struct InPlaceSave {
     char previous[dos_path_bytes];
 };
 static InPlaceSave last_save;
+
+// The file's previous version, kept in the recovery folder for a save that
+// must write it in place and could make no backup beside it: 1, with where
+// it lies (Shift_JIS).
+static int keep_previous_version(const char* path, char* where, int where_size) {
+    const char* bytes;
+    int got = read_previous_version(path, &bytes);
+    return got >= 0 && recovery_keep_previous(bytes, got, where, where_size);
+}
 
 static int save_outcome(int opened) {
     switch (opened) {

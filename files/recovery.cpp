@@ -7,6 +7,7 @@
 #include "files/break_copy.h"
 #include "files/error_lines.h"
 #include "files/pattern_text.h"
+#include "files/saved_set.h"
 #include "machine/machine.h"
 
 // The longest a change waits for its copy.
@@ -134,6 +135,7 @@ static void recover(int index, int length, const char* when, const char* where) 
 
 void recovery_start() {
     if (!enabled()) return;
+    listen_for_saved_set(recovery_set_saved);
     claim(1);
     tell_trouble();
     char when[dos_when_bytes];

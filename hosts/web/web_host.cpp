@@ -24,10 +24,10 @@
 #include "machine/model.h"
 #include "machine/pacing.h"
 
-// The program's own keeping of unsaved work (files/break_copy.cpp, which the
-// break handler also calls: the set as a save would write it, into a new
-// file beside the save file, when it has changed since the last save; and
-// files/recovery.cpp, the recovery copy of the state folder).
+// The program's own keeping of unsaved work (files/unsaved_work.cpp, which
+// the break handler also calls: the set as a save would write it, into a
+// new file beside the save file, when it has changed since the last save;
+// and files/recovery.cpp, the recovery copy of the state folder).
 void write_break_copy();
 void recovery_write_now();
 
