@@ -7,7 +7,7 @@
 
 #include "display/line_walk.h"
 #include "editor/pattern_store.h"
-#include "tools/tool_interaction.h"
+#include "tools/canvas_dots.h"
 
 enum { committed = -1 };
 

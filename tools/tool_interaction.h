@@ -1,7 +1,7 @@
 // What the tools share: moving and confining the pointer, waiting for a click
 // with the right button as cancel, Tab held to swap the colours, the
-// rubber-band preview in the canvas, the dot commit that honours the colour
-// mask, and the undo snapshot.
+// rubber-band preview in the canvas and the undo snapshot (the marks and
+// dots of each cell: canvas_dots.h).
 #pragma once
 
 // The pointer set-ups: glide to a start point and confine the pointer to an
@@ -29,8 +29,6 @@ int pick_canvas_cell(int* x, int* y);
 // A left click on the colour panel; its colour 0..15. 0 on cancel.
 int pick_panel_color(int* color);
 
-void mark_preview_cell(int x, int y, int color);
-
 // A preview that follows the pointer over the canvas: each step reads the
 // pointer, shows its cell on the coordinate display, senses Tab, and redraws
 // the preview when the pointer has entered another cell.
@@ -49,9 +47,6 @@ void follow_pointer_preview(PointerPreview* preview, PreviewDrawer draw, const v
 void track_rubber_band(int x0, int y0, int shape);
 // Repaints the faces of the first count cells of point_list from the store.
 void erase_preview(int count);
-// Paints one dot of the current character in draw_color unless its present
-// colour is masked.
-void commit_dot(int x, int y);
 void take_undo_snapshot(int slot);
 
 // The coordinate display of row 23: "x:  0 y:  0", or the cell's numbers.

@@ -23,6 +23,7 @@
 #include "input/mouse.h"
 #include "machine/key_codes.h"
 #include "machine/model.h"
+#include "tools/canvas_dots.h"
 #include "tools/grid_shapes.h"
 #include "tools/tools.h"
 
