@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/pattern_store.h"
-#include "ptntool/demo_set.h"
+#include "ptntool/demo_inks.h"
 
 namespace demo {
 
